@@ -1,0 +1,44 @@
+// brivo-generate OUTPUT_DIR: writes the library tree "Source" into OUTPUT_DIR.
+#include "Generator.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <cstdio>
+#include <stdexcept>
+
+namespace gen {
+
+QDir ensureDir(const QDir &root, const QString &relative)
+{
+    if (!root.mkpath(relative))
+        throw std::runtime_error("cannot create folder " + root.filePath(relative).toStdString());
+    return QDir(root.filePath(relative));
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+} // namespace gen
+
+int main(int argc, char **argv)
+{
+    // Fonts and painting need a GUI application, never a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: brivo-generate OUTPUT_DIR\n");
+        return 2;
+    }
+    try {
+        const QDir source = gen::ensureDir(QDir(QString::fromLocal8Bit(argv[1])), QStringLiteral("."));
+        gen::writeSupports(source);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "brivo-generate: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The state record of the main window: what the canvas tools read and write.
+// Numbers keep the widths the tools were designed with (16-bit unless noted).
+#include <QPoint>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <vector>
+
+namespace brivo {
+
+// The ten tool categories (`ToolCategory`); -1 before the first choice.
+namespace Category {
+inline constexpr std::int16_t NotChosen = -1;
+inline constexpr std::int16_t Drawing = 0;
+inline constexpr std::int16_t Sticker = 1;
+inline constexpr std::int16_t Eraser = 2;
+inline constexpr std::int16_t Fill = 3;
+inline constexpr std::int16_t Music = 4;
+inline constexpr std::int16_t MagicStamp = 5;
+inline constexpr std::int16_t Stamp = 6;
+inline constexpr std::int16_t Animation = 7;
+inline constexpr std::int16_t Text = 8;
+inline constexpr std::int16_t Background = 9;
+inline constexpr int Count = 10;
+} // namespace Category
+
+// The nine shape kinds of the pencil (`ShapeKind`); -1 before the first choice.
+namespace Shape {
+inline constexpr std::int16_t NotChosen = -1;
+inline constexpr std::int16_t FreeHand = 0;
+inline constexpr std::int16_t Line = 1;
+inline constexpr std::int16_t Rectangle = 2;
+inline constexpr std::int16_t Circle = 3;
+inline constexpr std::int16_t Polygon = 4;
+inline constexpr std::int16_t Curve = 5;
+inline constexpr std::int16_t FilledRectangle = 6;
+inline constexpr std::int16_t FilledCircle = 7;
+inline constexpr std::int16_t FilledPolygon = 8;
+inline constexpr int Count = 9;
+} // namespace Shape
+
+// Instruments of the Drawing panel.
+inline constexpr std::int16_t PencilTool = 0;
+inline constexpr std::int16_t PaintBrushTool = 1;
+
+struct AppState {
+    std::int16_t CurrentCategory = Category::NotChosen;
+    std::int16_t CurrentPickTool = -1;
+    std::int16_t CurrentShapeKind = Shape::NotChosen;
+    std::int16_t CurrentWidthButton = -1;
+    std::int16_t PenWidth = 2;
+    float AnchorX = 0;
+    std::int32_t AnchorY = 0;
+    std::vector<QPoint> PolygonPoints{QPoint(0, 0)};
+    bool PolygonOpen = false;
+    bool PolygonTracking = false;
+    double CurveX[4] = {0, 0, 0, 0};
+    double CurveY[4] = {0, 0, 0, 0};
+    std::int16_t CurveHandleInd = 0;
+    bool CurveDragging = false;
+    std::int16_t CurveStage = 0;
+    std::int16_t CurrentBrush = 0;
+    std::int16_t CurrentFillTool = 0;
+    std::int16_t CurrentFillSwatch = 0;
+    double RecolorColor = 16711680;
+    std::int16_t FillStyleInd = 0;
+    QVariant CurrentEraser = 0;
+    std::int16_t CurrentMagicEraser = -1;
+    std::int16_t CurrentPage = 0;
+    std::int16_t PageCount = 0;
+    std::int16_t TextBoxIndex = 0;
+    bool TextBoxOpen = false;
+    QVariant TextBoxCount;
+    std::int16_t MusicPreviewSlot = -1;
+    std::uint8_t SoundState = 1;
+    std::int16_t TotalAnimationPresent = 0;
+    std::int16_t AnimationInd = 0;
+    std::int16_t TransparentInd = 0;
+    std::int16_t SelectedTransparentind = 0;
+    QString AniStr;
+
+    // Hover markers of the panels (-1 for none) and the three flags of the
+    // tool panel's own buttons.
+    std::int16_t HoveredCategory = -1;
+    std::int16_t HoveredShape = -1;
+    std::int16_t HoveredWidth = -1;
+    std::int16_t HoveredPick = -1;
+    std::int16_t HoveredPageArrow = -1;
+    std::int16_t HoveredPanelButton = -1;
+    std::int16_t HoveredThumbnail = -1;
+    QVariant HoveredEraser = -1;
+    bool OpenHovered = false;
+    bool HelpHovered = false;
+    bool SaveHovered = false;
+};
+
+// Globals shared by every window.
+struct GlobalState {
+    QString AppPath;           // the application folder, no trailing separator
+    std::int16_t BorderPixels = 0;
+    std::int16_t WordArtCount = 0;
+    std::int16_t CurrentWordArt = 0;
+    QString WebPageTemplate;   // the opening text of every saved web page
+};
+
+} // namespace brivo

@@ -1,0 +1,464 @@
+// Construction, start-up, the exit key and the close question.
+#include "shell/Form1.h"
+
+#include "library/LibraryFolders.h"
+#include "shell/CaptionBar.h"
+#include "shell/Cursors.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QWindow>
+
+namespace brivo {
+
+Form1::Form1(Services services, const QString &appPath, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(services)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Brivo Paint"));
+    Globals.AppPath = appPath;
+    Image5_0 = pencilCursor();
+    Image6 = fillCursor();
+    createControls();
+    connectHandlers();
+    watchExitShortcut();
+    Load();
+}
+
+Form1::~Form1() = default;
+
+PictureBox *Form1::makeBox(const QString &name, QWidget *parent) { return new PictureBox(name, parent); }
+
+// ---------------------------------------------------------------- controls
+
+void Form1::createControls()
+{
+    // The window covers the screen; under a bare X server asking for the
+    // full-screen state alone does not resize it, so the geometry is set too.
+    const QRect screenRect = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+    setGeometry(screenRect);
+    setFixedSize(screenRect.size());
+
+    Caption = new CaptionBar(windowTitle(), this);
+    Caption->setGeometry(0, 0, screenRect.width(), TitleBarHeight);
+
+    // Picture1 is as high as the window and lies below the caption: the
+    // bottom margin kept free under the panels absorbs the caption.
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(0, TitleBarHeight, screenRect.width(), screenRect.height());
+    Picture1->setMouseTracking(true);
+
+    // Created back to front: later siblings lie above earlier ones.
+    createToolPanel();
+    createCanvas();
+    createBrowserPanel();
+    Picture7 = makeBox(QStringLiteral("Picture7"), Picture1);
+    createFillPanel();
+    createEraserPanel();
+    createTextPanel();
+    Picture35 = makeBox(QStringLiteral("Picture35"), Picture1);
+    Picture36 = makeBox(QStringLiteral("Picture36"), Picture1);
+    createDrawingPanel();
+    for (PictureBox *hidden : {Picture7, Picture35, Picture36})
+        hidden->hide();
+}
+
+void Form1::createToolPanel()
+{
+    ToolBox = makeBox(QStringLiteral("ToolBox"), Picture1);
+    Picture8 = makeBox(QStringLiteral("Picture8"), ToolBox);
+    Picture19 = makeBox(QStringLiteral("Picture19"), ToolBox);
+    Picture34 = makeBox(QStringLiteral("Picture34"), ToolBox);
+    static const char *const tips[Category::Count] = {"Drawing",     "Sticker", "Eraser",    "Fill", "Music",
+                                                      "Magic Stamp", "Stamp",   "Animation", "Text", "Background"};
+    for (int i = 0; i < Category::Count; ++i) {
+        ToolBoxInsideBox[i] = makeBox(QStringLiteral("ToolBoxInsideBox%1").arg(i), ToolBox);
+        ToolBoxInsideBox[i]->setToolTip(QString::fromLatin1(tips[i]));
+    }
+    Picture15 = makeBox(QStringLiteral("Picture15"), ToolBox);
+    Picture15->setToolTip(QStringLiteral("Line Color"));
+    Picture17 = makeBox(QStringLiteral("Picture17"), ToolBox);
+    Picture17->setToolTip(QStringLiteral("Fill Color"));
+    Shape6 = &Picture15->addFigure(Figure::Kind::Ellipse);
+    Shape9 = &Picture17->addFigure(Figure::Kind::Ellipse);
+    Shape6->setFill(VbBlue);
+    Shape9->setFill(VbRed);
+    Shape6->setVisible(true);
+    Shape9->setVisible(true);
+}
+
+void Form1::createCanvas()
+{
+    DrawingArea = makeBox(QStringLiteral("DrawingArea"), Picture1);
+    DrawingBox = makeBox(QStringLiteral("DrawingBox"), DrawingArea);
+    Line1 = &DrawingBox->addFigure(Figure::Kind::Line);
+    Shape1 = &DrawingBox->addFigure(Figure::Kind::Rectangle);
+    Shape2 = &DrawingBox->addFigure(Figure::Kind::Ellipse);
+    Shape5 = &DrawingBox->addFigure(Figure::Kind::Rectangle);
+    Shape10 = &DrawingBox->addFigure(Figure::Kind::Rectangle);
+    Shape8 = &DrawingBox->addFigure(Figure::Kind::Rectangle);
+    Shape8->setInvert(true);
+    for (auto &handle : Image2)
+        handle = &DrawingBox->addFigure(Figure::Kind::Image);
+    // The canvas starts white, with a cross hatch in red, until the Drawing
+    // category chooses a transparent fill.
+    Surface &canvas = DrawingBox->surface();
+    canvas.setBackColor(VbWhite);
+    canvas.FillStyle_ = FillStyle::Cross;
+    canvas.FillColor = VbRed;
+}
+
+void Form1::createDrawingPanel()
+{
+    MBottomPencilTool = makeBox(QStringLiteral("MBottomPencilTool"), Picture1);
+    static const char *const shapeTips[Shape::Count] = {
+        "Free Hand Drawing", "Line",           "Rectangle",     "Circle",        "Polygon",
+        "Curve",             "Filled Rectangle", "Filled Circle", "Filled Polygon"};
+    for (int i = 0; i < Shape::Count; ++i) {
+        MDrawingControl[i] = makeBox(QStringLiteral("MDrawingControl%1").arg(i), MBottomPencilTool);
+        MDrawingControl[i]->setToolTip(QString::fromLatin1(shapeTips[i]));
+    }
+    for (int i = 0; i < 3; ++i)
+        MDrawWidth[i] = makeBox(QStringLiteral("MDrawWidth%1").arg(i), MBottomPencilTool);
+    static const char *const pickTips[2] = {"Pencil", "Paint Brush"};
+    for (int i = 0; i < 2; ++i) {
+        MPickTool[i] = makeBox(QStringLiteral("MPickTool%1").arg(i), MBottomPencilTool);
+        MPickTool[i]->setToolTip(QString::fromLatin1(pickTips[i]));
+    }
+    Text1 = new QLineEdit(MBottomPencilTool);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setMaxLength(2);
+    Text1->setAlignment(Qt::AlignCenter);
+    Picture9 = makeBox(QStringLiteral("Picture9"), MBottomPencilTool);
+    Pic10 = makeBox(QStringLiteral("Pic10"), Picture9);
+    for (int i = 1; i <= 10; ++i) {
+        Picture10[i] = makeBox(QStringLiteral("Picture10_%1").arg(i), Pic10);
+        Image3[i] = &Picture10[i]->addFigure(Figure::Kind::Image);
+        Image3[i]->setVisible(true);
+    }
+    for (int i = 0; i < 2; ++i)
+        Picture16[i] = makeBox(QStringLiteral("Picture16_%1").arg(i), MBottomPencilTool);
+}
+
+void Form1::createBrowserPanel()
+{
+    BackGround = makeBox(QStringLiteral("BackGround"), Picture1);
+    Picture2 = makeBox(QStringLiteral("Picture2"), BackGround);
+    for (int i = 0; i <= 6; ++i) {
+        Picture3[i] = makeBox(QStringLiteral("Picture3_%1").arg(i), Picture2);
+        Shape3[i] = &Picture3[i]->addFigure(Figure::Kind::Rectangle);
+        Shape3[i]->setVisible(true);
+    }
+    Picture3[0]->hide();
+    for (int i = 0; i < 2; ++i) {
+        Picture4[i] = makeBox(QStringLiteral("Picture4_%1").arg(i), BackGround);
+        Picture5[i] = makeBox(QStringLiteral("Picture5_%1").arg(i), BackGround);
+    }
+    Picture6 = makeBox(QStringLiteral("Picture6"), BackGround);
+    Label2 = new QLabel(Picture6);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    Label3 = new QLabel(BackGround);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setAlignment(Qt::AlignCenter);
+    QFont statusFont(QStringLiteral("Arial"));
+    statusFont.setPointSizeF(8.25);
+    statusFont.setBold(true);
+    Label3->setFont(statusFont);
+    Label3->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+}
+
+void Form1::createFillPanel()
+{
+    FillColour = makeBox(QStringLiteral("FillColour"), Picture1);
+    Picture11[0] = makeBox(QStringLiteral("Picture11_0"), FillColour);
+    Picture11[0]->setToolTip(QStringLiteral("Fill Bucket"));
+    Picture11[1] = makeBox(QStringLiteral("Picture11_1"), FillColour);
+    Picture11[1]->setToolTip(QStringLiteral("Fill Tile"));
+    Picture12 = makeBox(QStringLiteral("Picture12"), FillColour);
+    for (int i = 0; i <= 6; ++i) {
+        Picture14[i] = makeBox(QStringLiteral("Picture14_%1").arg(i), Picture12);
+        Shape7[i] = &Picture14[i]->addFigure(Figure::Kind::Rectangle);
+        Shape7[i]->setVisible(true);
+    }
+    Picture14[0]->hide();
+    for (int i = 0; i < 2; ++i)
+        Picture13[i] = makeBox(QStringLiteral("Picture13_%1").arg(i), FillColour);
+}
+
+void Form1::createEraserPanel()
+{
+    EraserToolBox = makeBox(QStringLiteral("EraserToolBox"), Picture1);
+    Picture18[0] = makeBox(QStringLiteral("Picture18_0"), EraserToolBox);
+    Picture18[0]->setToolTip(QStringLiteral("Standard Eraser"));
+    Picture18[1] = makeBox(QStringLiteral("Picture18_1"), EraserToolBox);
+    Picture18[1]->setToolTip(QStringLiteral("Magic Eraser"));
+    Picture21 = makeBox(QStringLiteral("Picture21"), EraserToolBox);
+    for (int i = 0; i < 5; ++i)
+        Picture22[i] = makeBox(QStringLiteral("Picture22_%1").arg(i), Picture21);
+    Slider1 = new QSlider(Qt::Horizontal, EraserToolBox);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->setRange(255, 1255);
+}
+
+void Form1::createTextPanel()
+{
+    TextToolBox = makeBox(QStringLiteral("TextToolBox"), Picture1);
+    for (int i = 0; i < 3; ++i) {
+        Check1[i] = new QCheckBox(TextToolBox);
+        Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+    }
+    for (int i = 0; i < 4; ++i) {
+        Option1[i] = new QRadioButton(TextToolBox);
+        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    }
+    Label5 = new QLabel(TextToolBox);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label6 = new QLabel(QStringLiteral("14"), TextToolBox);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    for (int i = 0; i < 2; ++i) {
+        Picture26[i] = makeBox(QStringLiteral("Picture26_%1").arg(i), TextToolBox);
+        Picture27[i] = makeBox(QStringLiteral("Picture27_%1").arg(i), TextToolBox);
+    }
+    Picture28 = makeBox(QStringLiteral("Picture28"), TextToolBox);
+    Picture28->setToolTip(QStringLiteral("Fancy Text"));
+}
+
+void Form1::connectHandlers()
+{
+    connect(Caption, &CaptionBar::closeClicked, this, &QWidget::close);
+    connect(Caption, &CaptionBar::minimiseClicked, this, &QWidget::showMinimized);
+
+    // canvas
+    connect(DrawingBox, &PictureBox::mouseDown, this, &Form1::DrawingBox_MouseDown);
+    connect(DrawingBox, &PictureBox::mouseMove, this, &Form1::DrawingBox_MouseMove);
+    connect(DrawingBox, &PictureBox::mouseUp, this, &Form1::DrawingBox_MouseUp);
+    connect(DrawingBox, &PictureBox::clicked, this, &Form1::DrawingBox_Click);
+    connect(DrawingBox, &PictureBox::doubleClicked, this, &Form1::DrawingBox_DblClick);
+    connect(DrawingBox, &PictureBox::lostFocus, this, &Form1::DrawingBox_LostFocus);
+    connect(DrawingArea, &PictureBox::clicked, this, &Form1::DrawingArea_Click);
+
+    // tool panel
+    connect(ToolBox, &PictureBox::mouseMove, this, [this] { ToolBox_MouseMove(); });
+    for (int i = 0; i < Category::Count; ++i) {
+        connect(ToolBoxInsideBox[i], &PictureBox::clicked, this, [this, i] { ToolBoxInsideBox_Click(i); });
+        connect(ToolBoxInsideBox[i], &PictureBox::mouseMove, this, [this, i] { ToolBoxInsideBox_MouseMove(i); });
+    }
+    connect(Picture8, &PictureBox::mouseMove, this, [this] { Picture8_MouseMove(); });
+    connect(Picture19, &PictureBox::mouseMove, this, [this] { Picture19_MouseMove(); });
+    connect(Picture34, &PictureBox::mouseMove, this, &Form1::Picture34_MouseMove);
+    connect(Picture15, &PictureBox::mouseDown, this, [this](int button) { Picture15_MouseDown(button); });
+    connect(Picture15, &PictureBox::mouseMove, this, [this] { Picture15_MouseMove(); });
+    connect(Picture17, &PictureBox::mouseDown, this, [this](int button) { Picture17_MouseDown(button); });
+    connect(Picture17, &PictureBox::mouseMove, this, [this] { Picture17_MouseMove(); });
+
+    // Drawing panel
+    connect(MBottomPencilTool, &PictureBox::mouseMove, this, [this] { MBottomPencilTool_MouseMove(); });
+    for (int i = 0; i < Shape::Count; ++i) {
+        connect(MDrawingControl[i], &PictureBox::clicked, this, [this, i] { MDrawingControl_Click(i); });
+        connect(MDrawingControl[i], &PictureBox::mouseMove, this, [this, i] { MDrawingControl_MouseMove(i); });
+    }
+    for (int i = 0; i < 3; ++i) {
+        connect(MDrawWidth[i], &PictureBox::clicked, this, [this, i] { MDrawWidth_Click(i); });
+        connect(MDrawWidth[i], &PictureBox::mouseMove, this, [this, i] { MDrawWidth_MouseMove(i); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        connect(MPickTool[i], &PictureBox::clicked, this, [this, i] { MPickTool_Click(i); });
+        connect(MPickTool[i], &PictureBox::mouseMove, this, [this, i] { MPickTool_MouseMove(i); });
+        connect(Picture16[i], &PictureBox::clicked, this, [this, i] { Picture16_Click(i); });
+        connect(Picture16[i], &PictureBox::mouseMove, this, [this, i] { Picture16_MouseMove(i); });
+    }
+    for (int i = 1; i <= 10; ++i)
+        connect(Picture10[i], &PictureBox::clicked, this, [this, i] { Picture10_Click(i); });
+    connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+}
+
+// The exit key is served by the window and by each of its controls that can
+// hold the focus; other keys pass on to the control.
+void Form1::watchExitShortcut()
+{
+    installEventFilter(this);
+    const QList<QWidget *> children = findChildren<QWidget *>();
+    for (QWidget *w : children)
+        w->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (ExitShortcut(vbKeyCode(key->key()), shiftCode(key->modifiers())))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- start-up
+
+void Form1::Load()
+{
+    // 1-2. Colours of the tools and of their dialogs.
+    State.RecolorColor = 16711680;
+    LineColorDialogColor = VbBlue;
+    setLineColor(VbBlue);
+    setFillColor(VbRed);
+    FillColorDialogColor = 255;
+    // 3. The marquee of the Sticker category starts hidden.
+    Shape10->setVisible(false);
+    // 4-5. The web page template; without it pages get an empty opening.
+    QFile templ(supportPath(QStringLiteral("HTMQuorl.txt")));
+    if (templ.open(QIODevice::ReadOnly)) {
+        Globals.WebPageTemplate = QString::fromLatin1(templ.readAll());
+    } else {
+        Globals.WebPageTemplate.clear();
+        services_.dialogs.messageBox(this,
+                                     QStringLiteral("The support file \"%1\" could not be read. Saved web pages "
+                                                    "will open without it.")
+                                         .arg(templ.fileName()),
+                                     MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Brivo Paint"));
+    }
+    // 6-7.
+    State.SoundState = 1;
+    Globals.WordArtCount = 0;
+    // 8-9. The import window and the template animation window come with
+    // their own windows.
+    // 10-11.
+    DrawingBox->surface().setBackColor(VbWhite);
+    State.MusicPreviewSlot = -1;
+    // 12. No text box is open.
+    State.TextBoxOpen = false;
+    // 13. The font list of the text tool comes with the text tool.
+    // 14. The window has no border of its own.
+    Globals.BorderPixels = 0;
+    // 15. Hide the taskbar.
+    Command6_Click();
+    // 16. The drag image takes no input and lies above everything.
+    Picture7->setEnabled(false);
+    Picture7->raise();
+    // 17.
+    MBottomPencilSetting();
+    // 18-19.
+    State.HoveredShape = State.HoveredWidth = State.HoveredPick = State.HoveredCategory = -1;
+    State.CurrentCategory = State.CurrentPickTool = State.CurrentWidthButton = State.CurrentShapeKind = -1;
+    State.PolygonTracking = false;
+    State.PolygonPoints.assign(1, QPoint(0, 0));
+    // 20. The curve preview comes with the curve tool.
+    // 21-22.
+    State.HoveredThumbnail = State.HoveredPageArrow = State.HoveredPanelButton = -1;
+    BackGround->hide();
+    // 23-26.
+    ToolBoxInsideBox_Click(Category::Drawing);
+    MDrawingControl_Click(Shape::FreeHand);
+    MDrawWidth_Click(0);
+    DefaultColor();
+}
+
+void Form1::DefaultColor()
+{
+    for (Figure *preview : {Line1, Shape1, Shape2, Shape8})
+        preview->setBorderColor(LineColor());
+}
+
+QString Form1::supportPath(const QString &fileName) const
+{
+    return libraryPath(Globals.AppPath, QStringLiteral("Supports/") + fileName);
+}
+
+void Form1::playSound(const QString &fileName)
+{
+    if (State.SoundState == 1)
+        services_.sounds.play(supportPath(fileName));
+}
+
+// ---------------------------------------------------------------- colours
+
+VbColor Form1::LineColor() const { return Shape6->fillColor(); }
+
+void Form1::setLineColor(VbColor color) { Shape6->setFill(color); }
+
+VbColor Form1::FillColor() const { return Shape9->fillColor(); }
+
+void Form1::setFillColor(VbColor color) { Shape9->setFill(color); }
+
+FillStyle Form1::FilledShapeStyle() const { return Picture17->surface().FillStyle_; }
+
+// ---------------------------------------------------------------- ending
+
+bool Form1::ExitShortcut(int keyCode, int shift)
+{
+    if (keyCode != VbKeyEnd || shift != 2 || ended_)
+        return false;
+    endProgram();
+    hide();
+    return true;
+}
+
+void Form1::endProgram()
+{
+    // The canvas menu holds nothing between uses, so there is nothing to release.
+    Command7_Click();
+    ended_ = true;
+    emit programEnded();
+}
+
+void Form1::QueryUnload(bool &cancel)
+{
+    Picture34_MouseMove(LeftButton, 0, 10, 10);
+    repaint();
+    const MessageAnswer answer =
+        services_.dialogs.messageBox(this, QStringLiteral("Save changes to untitled?"), MessageButtons::YesNoCancel,
+                                     MessageIcon::Question, QStringLiteral("Brivo Paint"));
+    switch (answer) {
+    case MessageAnswer::Yes:
+        // Only a picture that was really written lets the program end;
+        // otherwise the child's work would be lost.
+        if (!saveFromCloseQuestion()) {
+            cancel = true;
+            return;
+        }
+        endProgram();
+        break;
+    case MessageAnswer::No: endProgram(); break;
+    default: cancel = true; break;
+    }
+}
+
+bool Form1::saveFromCloseQuestion()
+{
+    // Saving comes with the Save button; until then nothing is written, and
+    // the window stays open so that nothing is lost.
+    return false;
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    if (ended_) {
+        event->accept();
+        return;
+    }
+    bool cancel = false;
+    QueryUnload(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        Form1_Resize();
+    QWidget::changeEvent(event);
+}
+
+} // namespace brivo

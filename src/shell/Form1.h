@@ -1,0 +1,277 @@
+#pragma once
+// The main window: the tool panel on the left, the canvas, and the strip of
+// sub-tool panels under it. One class; its implementation is split by
+// feature:
+//   Form1.cpp          construction, start-up, keys and closing
+//   Form1_Layout.cpp   placing every control and painting the skin
+//   Form1_Palette.cpp  the ten category buttons and the group switches
+//   Form1_Canvas.cpp   the canvas's mouse events and their dispatch
+//   Form1_Drawing.cpp  pencil, shapes, paint brush, pen width and colours
+//   Form1_Library.cpp  library listings and the pager
+#include "platform/PictureBox.h"
+#include "platform/Services.h"
+#include "platform/Surface.h"
+#include "shell/AppState.h"
+#include "shell/Layout.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+class QLineEdit;
+class QSlider;
+class QLabel;
+class QCheckBox;
+class QRadioButton;
+
+namespace brivo {
+
+class CaptionBar;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    Form1(Services services, const QString &appPath, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // Height of the caption strip in pixels; the window has no border.
+    static constexpr int TitleBarHeight = 24;
+
+    AppState State;
+    GlobalState Globals;
+
+    // ------------------------------------------------------------ controls
+    CaptionBar *Caption = nullptr;
+    QWidget *Picture1 = nullptr; // the container of every visible control
+
+    // tool panel
+    PictureBox *ToolBox = nullptr;
+    PictureBox *Picture8 = nullptr;  // "Open"
+    PictureBox *Picture19 = nullptr; // "Help"
+    PictureBox *Picture34 = nullptr; // "Save"
+    std::array<PictureBox *, Category::Count> ToolBoxInsideBox{};
+    PictureBox *Picture15 = nullptr; // "Line Color"
+    PictureBox *Picture17 = nullptr; // "Fill Color"
+    Figure *Shape6 = nullptr;        // line-colour swatch
+    Figure *Shape9 = nullptr;        // fill-colour swatch
+
+    // canvas
+    PictureBox *DrawingArea = nullptr;
+    PictureBox *DrawingBox = nullptr;
+    Figure *Line1 = nullptr;  // line and polygon-edge preview
+    Figure *Shape1 = nullptr; // rectangle preview
+    Figure *Shape2 = nullptr; // ellipse preview
+    Figure *Shape5 = nullptr; // selection rectangle
+    Figure *Shape8 = nullptr; // eraser square
+    Figure *Shape10 = nullptr; // marquee
+    std::array<Figure *, 2> Image2{}; // selection handles
+
+    // Drawing panel
+    PictureBox *MBottomPencilTool = nullptr;
+    std::array<PictureBox *, Shape::Count> MDrawingControl{};
+    std::array<PictureBox *, 3> MDrawWidth{};
+    std::array<PictureBox *, 2> MPickTool{};
+    QLineEdit *Text1 = nullptr; // pen width
+    PictureBox *Picture9 = nullptr; // brush area
+    PictureBox *Pic10 = nullptr;
+    std::array<PictureBox *, 11> Picture10{}; // brush slots 1..10
+    std::array<Figure *, 11> Image3{};        // brush pictures 1..10
+    std::array<PictureBox *, 2> Picture16{};  // brush pages
+
+    // browser panel
+    PictureBox *BackGround = nullptr;
+    PictureBox *Picture2 = nullptr;
+    std::array<PictureBox *, 7> Picture3{}; // thumbnails 1..6
+    std::array<Figure *, 7> Shape3{};       // thumbnail frames
+    std::array<PictureBox *, 2> Picture4{}; // page arrows
+    std::array<PictureBox *, 2> Picture5{}; // album arrows
+    PictureBox *Picture6 = nullptr;         // album name box
+    QLabel *Label2 = nullptr;               // album name
+    QLabel *Label3 = nullptr;               // status line
+    PictureBox *Picture7 = nullptr;         // drag image
+    PictureBox *Picture35 = nullptr;        // music drag image
+    PictureBox *Picture36 = nullptr;        // now playing
+
+    // fill panel
+    PictureBox *FillColour = nullptr;
+    std::array<PictureBox *, 2> Picture11{}; // "Fill Bucket", "Fill Tile"
+    PictureBox *Picture12 = nullptr;          // swatch strip
+    std::array<PictureBox *, 7> Picture14{};  // swatches 1..6 ([0] hidden)
+    std::array<Figure *, 7> Shape7{};         // swatch frames
+    std::array<PictureBox *, 2> Picture13{};  // swatch pages
+
+    // eraser panel
+    PictureBox *EraserToolBox = nullptr;
+    std::array<PictureBox *, 2> Picture18{}; // "Standard Eraser", "Magic Eraser"
+    PictureBox *Picture21 = nullptr;         // magic-eraser area
+    std::array<PictureBox *, 5> Picture22{}; // the five patterns
+    QSlider *Slider1 = nullptr;              // "Eraser Resizer"
+
+    // text panel
+    PictureBox *TextToolBox = nullptr;
+    std::array<QCheckBox *, 3> Check1{};
+    std::array<QRadioButton *, 4> Option1{};
+    QLabel *Label5 = nullptr; // font name
+    std::array<PictureBox *, 2> Picture26{};
+    QLabel *Label6 = nullptr; // font size
+    std::array<PictureBox *, 2> Picture27{};
+    PictureBox *Picture28 = nullptr; // "Fancy Text"
+
+    // hidden buffers
+    Surface MPicture1, MPicture2, MPicture3, MPicture4;
+    Surface DupToolBox1, DupToolBox2, DupToolBox3;
+    Surface Dup;
+    Surface Picture31, Picture32;
+    QImage Image4;     // the chosen brush
+    QCursor Image5_0;  // the pencil cursor
+    QCursor Image6;    // the fill cursor
+
+    // hidden working lists of the library
+    QStringList BackGroundFolder, BackGroundFiles, List2, List3, List4;
+
+    // The colours the two colour dialogs remember.
+    VbColor LineColorDialogColor = VbBlue;
+    VbColor FillColorDialogColor = VbRed;
+
+    // The layout computed at start-up, in twips.
+    const MainLayout &layout() const { return layout_; }
+
+    // ------------------------------------------------------------ colours
+    VbColor LineColor() const;
+    void setLineColor(VbColor color);
+    VbColor FillColor() const;
+    void setFillColor(VbColor color);
+    FillStyle FilledShapeStyle() const;
+
+    // ------------------------------------------------------------ start-up and closing (Form1.cpp)
+    void Load();
+    void DefaultColor();
+    // Ends the program at once for Ctrl+End; true when it did.
+    bool ExitShortcut(int keyCode, int shift);
+    void QueryUnload(bool &cancel);
+    bool hasEnded() const { return ended_; }
+    // Plays an interface sound from the support folder, when sounds are on.
+    void playSound(const QString &fileName);
+    QString supportPath(const QString &fileName) const;
+
+    // ------------------------------------------------------------ layout and skin (Form1_Layout.cpp)
+    void MBottomPencilSetting();
+    void Command6_Click(); // hide the taskbar
+    void Command7_Click(); // show the taskbar
+    void Form1_Resize();
+    // Puts skin strip n (1..16) into Dup and stretches it over `buffer`.
+    void prepareLook(int strip, Surface &buffer);
+    // Hover rule on the panels' own surfaces.
+    void ToolBox_MouseMove();
+    void MBottomPencilTool_MouseMove();
+    void Picture8_MouseMove();
+    void Picture19_MouseMove();
+    void Picture34_MouseMove(int button, int shift, double x, double y);
+    void Picture15_MouseMove();
+    void Picture17_MouseMove();
+    // Converts a point in screen twips to canvas twips.
+    QPointF screenToCanvas(QPointF screenTwips) const;
+
+    // ------------------------------------------------------------ tool palette (Form1_Palette.cpp)
+    void ToolBoxInsideBox_Click(int index);
+    void SelectTools(int no);
+    void ToolBoxInsideBox_MouseMove(int index);
+    void StickerEnable(bool on);
+    void AnimationEnable(bool on);
+    void TextEnable(bool on);
+    void AnimationVisible(bool on);
+    void HideCurveTool();
+
+    // ------------------------------------------------------------ canvas (Form1_Canvas.cpp)
+    void DrawingBox_MouseDown(int Button, int Shift, double X, double Y);
+    void DrawingBox_MouseMove(int Button, int Shift, double X, double Y);
+    void DrawingBox_MouseUp(int Button, int Shift, double X, double Y);
+    void DrawingBox_Click();
+    void DrawingBox_DblClick();
+    void DrawingBox_LostFocus();
+    void DrawingArea_Click();
+
+    // ------------------------------------------------------------ drawing tools (Form1_Drawing.cpp)
+    void MPickTool_Click(int Index);
+    void MDrawingControl_Click(int Index);
+    void MDrawWidth_Click(int Index);
+    void Text1_Change();
+    void Picture10_Click(int Index);
+    void Picture16_Click(int Index);
+    void MPickTool_MouseMove(int Index);
+    void MDrawingControl_MouseMove(int Index);
+    void MDrawWidth_MouseMove(int Index);
+    void Picture16_MouseMove(int Index);
+    void Picture15_MouseDown(int Button);
+    void Picture17_MouseDown(int Button);
+    void PolygonDraw(bool draw);
+
+    // ------------------------------------------------------------ library (Form1_Library.cpp)
+    void GetFolderList(const QString &FolderSpec);
+    void GetFileList(const QString &FolderSpec);
+    void GetWavFileList(const QString &FolderSpec);
+    void GetFontFileList(const QString &FolderSpec);
+    void GetFileListForPaintBrush(const QString &FolderSpec);
+    void ShowLibraryPage(int page, const QString &gallery);
+
+signals:
+    // The program has ended (closed or Ctrl+End); the application quits.
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // construction (Form1.cpp)
+    void createControls();
+    void createToolPanel();
+    void createCanvas();
+    void createDrawingPanel();
+    void createBrowserPanel();
+    void createFillPanel();
+    void createEraserPanel();
+    void createTextPanel();
+    void connectHandlers();
+    void watchExitShortcut();
+    void endProgram();
+    bool saveFromCloseQuestion();
+    PictureBox *makeBox(const QString &name, QWidget *parent);
+
+    // layout helpers (Form1_Layout.cpp)
+    void place(QWidget *w, const QRectF &twips);
+    static void paintGroup(PictureBox *const *boxes, int count, const QImage &look);
+    void loadSkinStrips();
+    QImage skinStrip(int n) const;
+
+    // Button looks shared by the groups of buttons: the chosen button shows
+    // the selected look and is disabled; the one it replaces is enabled and
+    // drawn normal again.
+    static void selectInGroup(PictureBox *const *group, std::int16_t &current, int chosen, const Surface &normal,
+                              const Surface &selected);
+    // The hover rule: every enabled button of the group normal, `index` in the
+    // hover look; false when `index` was hovered already.
+    static bool hoverInGroup(PictureBox *const *group, int count, std::int16_t &marker, int index,
+                             const Surface &normal, const Surface &hover);
+
+    // drawing helpers (Form1_Drawing.cpp)
+    void pencilMouseDown(int Button, double X, double Y);
+    void pencilMouseMove(int Button, double X, double Y);
+    void pencilMouseUp(int Button, double X, double Y);
+    void brushStamp(double X, double Y);
+    void trackPolygon(int Button, double X, double Y);
+    void closePolygon(bool filledUnlessPlain);
+    void rubberBand(Figure &shape, double X, double Y);
+    void setPreviewColor(VbColor color);
+    bool isPolygonKind() const;
+
+    Services services_;
+    MainLayout layout_;
+    std::array<QImage, 17> strips_; // skin strips 1..16
+    bool ended_ = false;
+};
+
+} // namespace brivo

@@ -1,0 +1,69 @@
+// The canvas's mouse events. Each handler runs its branches in a fixed order;
+// every branch tests its own condition, so one event may serve several.
+#include "shell/Form1.h"
+
+#include <QLabel>
+
+namespace brivo {
+
+void Form1::DrawingBox_MouseDown(int Button, int, double X, double Y)
+{
+    Surface &canvas = DrawingBox->surface();
+    // 1. The browser's status line is cleared.
+    Label3->clear();
+    // 2. Sticker: the marquee starts here when the selection rectangle comes.
+    // 3. The canvas takes the tools' colours.
+    canvas.ForeColor = LineColor();
+    canvas.FillColor = FillColor();
+    // 4-5. Magic stamps and erasers paint here when they come.
+    // 6. Drawing.
+    if (Button == LeftButton && State.CurrentCategory == Category::Drawing)
+        pencilMouseDown(Button, X, Y);
+    // 7-8. Fills, text boxes and the canvas menu's capture come with their tools.
+}
+
+void Form1::DrawingBox_MouseMove(int Button, int, double X, double Y)
+{
+    // 2. Moving over the canvas ends a music preview.
+    if (State.MusicPreviewSlot != -1) {
+        playSound(QStringLiteral("Sound.wav"));
+        State.MusicPreviewSlot = -1;
+    }
+    // 5. Drawing.
+    if (State.CurrentCategory == Category::Drawing)
+        pencilMouseMove(Button, X, Y);
+}
+
+void Form1::DrawingBox_MouseUp(int Button, int, double X, double Y)
+{
+    // 2. Drawing with the pencil: the shape is finished.
+    if (Button == LeftButton && State.CurrentCategory == Category::Drawing && State.CurrentPickTool == PencilTool)
+        pencilMouseUp(Button, X, Y);
+}
+
+void Form1::DrawingBox_Click()
+{
+    Shape5->setVisible(false);
+    Image2[0]->setVisible(false);
+    Image2[1]->setVisible(false);
+    if (State.CurrentCategory == Category::Drawing && State.CurrentPickTool == PaintBrushTool &&
+        State.CurrentBrush != 0)
+        playSound(QStringLiteral("PencilTool.wav"));
+}
+
+void Form1::DrawingBox_DblClick()
+{
+    if (State.CurrentCategory == Category::Drawing && isPolygonKind() && State.PolygonOpen)
+        closePolygon(State.CurrentShapeKind != Shape::Polygon);
+}
+
+void Form1::DrawingBox_LostFocus()
+{
+    // Whatever the category: any kind but the plain polygon counts as filled.
+    if (State.PolygonOpen)
+        closePolygon(State.CurrentShapeKind != Shape::Polygon);
+}
+
+void Form1::DrawingArea_Click() { DrawingBox->setEnabled(true); }
+
+} // namespace brivo

@@ -1,0 +1,380 @@
+// Placing every control by the proportions of the screen, and the skin: the
+// sixteen whole-panel pictures from which every button draws itself.
+#include "shell/Form1.h"
+
+#include "library/LibraryFolders.h"
+#include "platform/PictureLoader.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace brivo {
+
+namespace {
+
+QString stripFile(int n) { return QStringLiteral("Skin/Strip%1.png").arg(n, 2, 10, QLatin1Char('0')); }
+
+// The picture of a control's own rectangle, as a check or option button's icon.
+QIcon ownPositionIcon(const QImage &panel, const QRect &own)
+{
+    return QIcon(QPixmap::fromImage(panel.copy(own)));
+}
+
+} // namespace
+
+void Form1::place(QWidget *w, const QRectF &twips) { w->setGeometry(twipsToPixels(twips)); }
+
+void Form1::paintGroup(PictureBox *const *boxes, int count, const QImage &look)
+{
+    for (int i = 0; i < count; ++i)
+        boxes[i]->paintOwnPosition(look);
+}
+
+void Form1::loadSkinStrips()
+{
+    for (int n = 1; n <= 16; ++n)
+        strips_[n] = loadPicture(libraryPath(Globals.AppPath, stripFile(n))).image;
+}
+
+QImage Form1::skinStrip(int n) const { return n >= 1 && n <= 16 ? strips_[n] : QImage(); }
+
+void Form1::prepareLook(int strip, Surface &buffer)
+{
+    // A strip that cannot be loaded leaves the buffer as it was.
+    const QImage picture = skinStrip(strip);
+    if (picture.isNull())
+        return;
+    Dup.setScaleMode(ScaleMode::Pixels);
+    Dup.setImage(picture);
+    buffer.setScaleMode(ScaleMode::Pixels);
+    buffer.PaintPicture(Dup.Image(), 0, 0, buffer.pixelWidth(), buffer.pixelHeight(), 0, 0, Dup.pixelWidth(),
+                        Dup.pixelHeight());
+}
+
+void Form1::selectInGroup(PictureBox *const *group, std::int16_t &current, int chosen, const Surface &normal,
+                          const Surface &selected)
+{
+    if (current != -1) {
+        group[current]->setEnabled(true);
+        group[current]->paintOwnPosition(normal.Image());
+    }
+    current = static_cast<std::int16_t>(chosen);
+    group[chosen]->paintOwnPosition(selected.Image());
+    group[chosen]->setEnabled(false);
+}
+
+bool Form1::hoverInGroup(PictureBox *const *group, int count, std::int16_t &marker, int index, const Surface &normal,
+                         const Surface &hover)
+{
+    if (marker == index)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (group[i]->isEnabled())
+            group[i]->paintOwnPosition(normal.Image());
+    group[index]->paintOwnPosition(hover.Image());
+    marker = static_cast<std::int16_t>(index);
+    return true;
+}
+
+void Form1::MBottomPencilSetting()
+{
+    loadSkinStrips();
+    const QSizeF windowTwips(pixelsToTwips(width()), pixelsToTwips(height()));
+    layout_ = computeMainLayout(windowTwips);
+    const MainLayout &L = layout_;
+
+    // 1. The text box's parts start hidden; no eraser is chosen yet.
+    State.HoveredEraser = -1;
+    State.CurrentEraser = -1;
+    State.CurrentMagicEraser = -1;
+
+    // 2. The window, the container, the tool panel and the Drawing panel.
+    Picture1->setGeometry(0, TitleBarHeight, width(), height());
+    place(ToolBox, L.ToolBox);
+    place(MBottomPencilTool, L.SubPanel);
+
+    // 3. The Drawing panel's three looks and the brush area's picture.
+    const QSize panel = MBottomPencilTool->size();
+    for (Surface *look : {&MPicture1, &MPicture2, &MPicture3, &MPicture4}) {
+        *look = Surface(panel.width(), panel.height());
+        look->setScaleMode(ScaleMode::Pixels);
+    }
+    prepareLook(1, MPicture1);
+    prepareLook(2, MPicture2);
+    prepareLook(3, MPicture3);
+    prepareLook(9, MPicture4);
+    MBottomPencilTool->surface().setImage(MPicture1.Image());
+
+    // 4. The Drawing panel's buttons and the ten brush slots.
+    const DrawingPanelLayout &D = L.drawing;
+    for (int i = 0; i < Shape::Count; ++i)
+        place(MDrawingControl[i], D.MDrawingControl[i]);
+    for (int i = 0; i < 3; ++i)
+        place(MDrawWidth[i], D.MDrawWidth[i]);
+    Text1->move(twipsToPixels(D.Text1.topLeft()));
+    Text1->resize(twipsToPixels(D.Text1).size());
+    for (int i = 0; i < 2; ++i) {
+        place(MPickTool[i], D.MPickTool[i]);
+        place(Picture16[i], D.Picture16[i]);
+    }
+    place(Picture9, D.Picture9);
+    Picture9->paintOwnPosition(MPicture4.Image());
+    place(Pic10, D.Pic10);
+    Pic10->paintOwnPosition(Picture9->surface().Image());
+    for (int i = 1; i <= 10; ++i) {
+        place(Picture10[i], D.Picture10[i]);
+        Picture10[i]->setBorder(true);
+        Picture10[i]->paintOwnPosition(Pic10->surface().Image());
+    }
+    paintGroup(Picture16.data(), 2, MPicture1.Image());
+    paintGroup(MDrawingControl.data(), Shape::Count, MPicture1.Image());
+    paintGroup(MDrawWidth.data(), 3, MPicture1.Image());
+    paintGroup(MPickTool.data(), 2, MPicture1.Image());
+
+    // 5. The tool panel's three looks.
+    const QSize tools = ToolBox->size();
+    for (Surface *look : {&DupToolBox1, &DupToolBox2, &DupToolBox3}) {
+        *look = Surface(tools.width(), tools.height());
+        look->setScaleMode(ScaleMode::Pixels);
+    }
+    prepareLook(4, DupToolBox1);
+    prepareLook(5, DupToolBox2);
+    prepareLook(6, DupToolBox3);
+    ToolBox->surface().setImage(DupToolBox1.Image());
+
+    // 6. "Open", "Help", "Save" and the ten category buttons.
+    const ToolPanelLayout &T = L.tools;
+    place(Picture8, T.Picture8);
+    place(Picture19, T.Picture19);
+    place(Picture34, T.Picture34);
+    for (PictureBox *b : {Picture8, Picture19, Picture34})
+        b->paintOwnPosition(ToolBox->surface().Image());
+    for (int i = 0; i < Category::Count; ++i)
+        place(ToolBoxInsideBox[i], T.ToolBoxInsideBox[i]);
+    paintGroup(ToolBoxInsideBox.data(), Category::Count, DupToolBox1.Image());
+
+    // 7. The canvas and its hidden companions.
+    place(DrawingArea, L.DrawingArea);
+    place(DrawingBox, L.DrawingBox);
+    Picture31 = Surface(DrawingBox->width(), DrawingBox->height());
+    Picture32 = Surface(DrawingBox->width(), DrawingBox->height());
+
+    // 8. The library browser.
+    prepareLook(7, MPicture1);
+    prepareLook(8, MPicture2);
+    place(BackGround, L.SubPanel);
+    BackGround->surface().setImage(MPicture1.Image());
+    const BrowserPanelLayout &B = L.browser;
+    place(Picture2, B.Picture2);
+    Picture2->paintOwnPosition(BackGround->surface().Image());
+    for (int i = 0; i <= 6; ++i) {
+        place(Picture3[i], B.Picture3[i == 0 ? 1 : i]);
+        Shape3[i]->setBounds(B.Shape3.left(), B.Shape3.top(), B.Shape3.width(), B.Shape3.height());
+    }
+    for (int i = 0; i < 2; ++i) {
+        place(Picture4[i], B.Picture4[i]);
+        place(Picture5[i], B.Picture5[i]);
+    }
+    paintGroup(Picture4.data(), 2, BackGround->surface().Image());
+    paintGroup(Picture5.data(), 2, BackGround->surface().Image());
+    place(Picture6, B.Picture6);
+    Picture6->paintOwnPosition(BackGround->surface().Image());
+    Label2->setGeometry(0, 0, Picture6->width(), Picture6->height());
+    place(Label3, B.Label3);
+    const QRect thumb = twipsToPixels(B.Picture3[1]);
+    for (PictureBox *box : {Picture7, Picture35, Picture36})
+        box->resize(thumb.size());
+    Picture7->move(twipsToPixels(L.SubPanel.topLeft() + B.Picture2.topLeft()) + thumb.topLeft());
+
+    // 9. The canvas's previews and the brush area start hidden.
+    for (Figure *f : {Line1, Shape1, Shape2, Shape5, Image2[0], Image2[1]})
+        f->setVisible(false);
+    Picture9->hide();
+
+    // 10. The fill panel.
+    prepareLook(10, MPicture1);
+    prepareLook(11, MPicture2);
+    prepareLook(12, MPicture3);
+    place(FillColour, L.SubPanel);
+    FillColour->surface().setImage(MPicture1.Image());
+    const FillPanelLayout &F = L.fill;
+    for (int i = 0; i < 2; ++i) {
+        place(Picture11[i], F.Picture11[i]);
+        place(Picture13[i], F.Picture13[i]);
+    }
+    paintGroup(Picture11.data(), 2, MPicture1.Image());
+    place(Picture12, F.Picture12);
+    Picture12->paintOwnPosition(MPicture1.Image());
+    for (int i = 0; i <= 6; ++i) {
+        place(Picture14[i], F.Picture14[i]);
+        Shape7[i]->setBounds(F.Shape7.left(), F.Shape7.top(), F.Shape7.width(), F.Shape7.height());
+    }
+    paintGroup(Picture13.data(), 2, MPicture1.Image());
+    place(Slider1, L.eraser.Slider1);
+    FillColour->hide();
+
+    // 11. The two colour buttons.
+    place(Picture15, T.Picture15);
+    place(Picture17, T.Picture17);
+    Picture15->paintOwnPosition(ToolBox->surface().Image());
+    Picture17->paintOwnPosition(ToolBox->surface().Image());
+    Picture17->surface().FillStyle_ = FillStyle::Solid;
+    setFillColor(DrawingBox->surface().FillColor);
+    Shape6->setBounds(0, 0, Picture15->ScaleWidth(), Picture15->ScaleHeight());
+    Shape9->setBounds(0, 0, Picture17->ScaleWidth(), Picture17->ScaleHeight());
+
+    // 12. The eraser panel.
+    prepareLook(14, MPicture1);
+    place(EraserToolBox, L.SubPanel);
+    EraserToolBox->surface().setImage(MPicture1.Image());
+    const EraserPanelLayout &E = L.eraser;
+    for (int i = 0; i < 2; ++i)
+        place(Picture18[i], E.Picture18[i]);
+    paintGroup(Picture18.data(), 2, MPicture1.Image());
+
+    // 13. The magic-eraser area and its five patterns.
+    prepareLook(15, MPicture1);
+    place(Picture21, E.Picture21);
+    Picture21->paintOwnPosition(MPicture1.Image());
+    for (int i = 0; i < 5; ++i)
+        place(Picture22[i], E.Picture22[i]);
+    paintGroup(Picture22.data(), 5, Picture21->surface().Image());
+    Shape8->setVisible(false);
+    EraserToolBox->hide();
+
+    // 14. The text panel.
+    prepareLook(16, MPicture1);
+    place(TextToolBox, L.SubPanel);
+    TextToolBox->surface().setImage(MPicture1.Image());
+    const TextPanelLayout &X = L.text;
+    const QImage textLook = TextToolBox->surface().Image();
+    for (int i = 0; i < 3; ++i) {
+        place(Check1[i], X.Check1[i]);
+        Check1[i]->setText(QString());
+        Check1[i]->setIcon(ownPositionIcon(textLook, Check1[i]->geometry()));
+    }
+    for (int i = 0; i < 4; ++i) {
+        place(Option1[i], X.Option1[i]);
+        Option1[i]->setText(QString());
+        Option1[i]->setIcon(ownPositionIcon(textLook, Option1[i]->geometry()));
+    }
+    place(Label5, X.Label5);
+    place(Label6, X.Label6);
+    for (int i = 0; i < 2; ++i) {
+        place(Picture26[i], X.Picture26[i]);
+        place(Picture27[i], X.Picture27[i]);
+    }
+    paintGroup(Picture26.data(), 2, textLook);
+    paintGroup(Picture27.data(), 2, textLook);
+    place(Picture28, X.Picture28);
+    Picture28->paintOwnPosition(textLook);
+    Label6->setText(QStringLiteral("14"));
+    TextToolBox->hide();
+
+    // 15. The letter sheets of fancy text.
+    GetFontFileList(libraryPath(Globals.AppPath, QStringLiteral("Text")));
+}
+
+// ---------------------------------------------------------------- hover on panel surfaces
+
+void Form1::ToolBox_MouseMove()
+{
+    const int hovered = State.HoveredCategory;
+    if (hovered != -1 && ToolBoxInsideBox[hovered]->isEnabled()) {
+        ToolBoxInsideBox[hovered]->paintOwnPosition(DupToolBox1.Image());
+        State.HoveredCategory = -1;
+    }
+    const QImage &plain = ToolBox->surface().Image();
+    if (State.OpenHovered) {
+        Picture8->paintOwnPosition(plain);
+        State.OpenHovered = false;
+    }
+    if (State.HelpHovered) {
+        Picture19->paintOwnPosition(plain);
+        State.HelpHovered = false;
+    }
+    if (State.SaveHovered) {
+        Picture34->paintOwnPosition(plain);
+        State.SaveHovered = false;
+    }
+    Shape6->setBorderColor(VbBlack);
+    Shape6->setBorderWidth(1);
+    Shape9->setBorderColor(VbBlack);
+    Shape9->setBorderWidth(5);
+    if (Shape8->Visible())
+        Shape8->setVisible(false);
+}
+
+void Form1::MBottomPencilTool_MouseMove()
+{
+    auto reset = [](PictureBox *const *group, int count, std::int16_t &marker, const Surface &normal) {
+        if (marker == -1)
+            return;
+        if (group[marker]->isEnabled())
+            group[marker]->paintOwnPosition(normal.Image());
+        marker = -1;
+    };
+    reset(MDrawingControl.data(), Shape::Count, State.HoveredShape, MPicture1);
+    reset(MDrawWidth.data(), 3, State.HoveredWidth, MPicture1);
+    reset(MPickTool.data(), 2, State.HoveredPick, MPicture1);
+    reset(Picture16.data(), 2, State.HoveredPageArrow, MPicture1);
+}
+
+void Form1::Picture8_MouseMove()
+{
+    if (!State.OpenHovered) {
+        Picture8->paintOwnPosition(DupToolBox2.Image());
+        State.OpenHovered = true;
+    }
+}
+
+void Form1::Picture19_MouseMove()
+{
+    if (!State.HelpHovered) {
+        Picture19->paintOwnPosition(DupToolBox2.Image());
+        State.HelpHovered = true;
+    }
+}
+
+void Form1::Picture34_MouseMove(int, int, double, double)
+{
+    if (!State.SaveHovered) {
+        Picture34->paintOwnPosition(DupToolBox2.Image());
+        State.SaveHovered = true;
+    }
+}
+
+void Form1::Picture15_MouseMove() { Shape6->setBorderColor(VbGreen); }
+
+void Form1::Picture17_MouseMove()
+{
+    Shape9->setBorderColor(VbBlue);
+    Shape9->setBorderWidth(3);
+}
+
+// ---------------------------------------------------------------- taskbar and state changes
+
+void Form1::Command6_Click() { services_.desktop.hideTaskbar(); }
+
+void Form1::Command7_Click() { services_.desktop.showTaskbar(); }
+
+void Form1::Form1_Resize()
+{
+    if (isMinimized())
+        Command7_Click();
+    else
+        Command6_Click();
+}
+
+QPointF Form1::screenToCanvas(QPointF screenTwips) const
+{
+    const double border = pixelsToTwips(Globals.BorderPixels);
+    return {screenTwips.x() - layout_.ToolBox.width() - border,
+            screenTwips.y() - pixelsToTwips(TitleBarHeight) - border};
+}
+
+} // namespace brivo

@@ -1,0 +1,111 @@
+// The ten category buttons of the tool panel, and the switches that enable or
+// show whole groups of placed objects.
+#include "shell/Form1.h"
+
+#include "library/LibraryFolders.h"
+
+namespace brivo {
+
+void Form1::ToolBoxInsideBox_Click(int index) { SelectTools(index); }
+
+void Form1::SelectTools(int no)
+{
+    if (no < 0 || no >= Category::Count)
+        return;
+    const auto c = static_cast<std::int16_t>(no);
+
+    // 1-3. The button stops taking input; what another category left open closes.
+    ToolBoxInsideBox[c]->setEnabled(false);
+    Picture36->setVisible(false); // the now-playing box shows only in Music, with music playing
+    Shape5->setVisible(false);
+    Image2[0]->setVisible(false);
+    Image2[1]->setVisible(false);
+    State.TextBoxOpen = false;
+    // 4.
+    if (c != Category::Drawing)
+        HideCurveTool();
+    // 5. An open text box is closed by the text tool.
+    // 6. The canvas's cursor and unit.
+    DrawingBox->setCustomCursor(nullptr);
+    DrawingBox->setScaleMode(c == Category::Drawing ? ScaleMode::Pixels : ScaleMode::Twips);
+    // 7. Button looks.
+    selectInGroup(ToolBoxInsideBox.data(), State.CurrentCategory, c, DupToolBox1, DupToolBox3);
+    // 8. The panel of the category.
+    PictureBox *const panels[] = {MBottomPencilTool, BackGround, FillColour, EraserToolBox, TextToolBox};
+    auto showOnly = [&](PictureBox *shown) {
+        for (PictureBox *p : panels)
+            p->setVisible(p == shown);
+    };
+    switch (c) {
+    case Category::Drawing:
+        showOnly(MBottomPencilTool);
+        prepareLook(1, MPicture1);
+        prepareLook(2, MPicture2);
+        prepareLook(3, MPicture3);
+        MBottomPencilTool->surface().PaintPicture(MPicture1.Image(), 0, 0, MBottomPencilTool->ScaleWidth(),
+                                                  MBottomPencilTool->ScaleHeight());
+        MPickTool_Click(PencilTool);
+        break;
+    case Category::Fill:
+        prepareLook(10, MPicture1);
+        prepareLook(11, MPicture2);
+        prepareLook(12, MPicture3);
+        showOnly(FillColour);
+        // The fill tools choose "Fill Bucket" when they come.
+        DrawingBox->setCustomCursor(&Image6);
+        break;
+    case Category::Eraser:
+        prepareLook(14, MPicture1);
+        prepareLook(15, MPicture2);
+        showOnly(EraserToolBox);
+        break;
+    case Category::Text: showOnly(TextToolBox); break;
+    default: // the library categories
+        showOnly(BackGround);
+        prepareLook(7, MPicture1);
+        prepareLook(8, MPicture2);
+        Picture5[0]->setEnabled(true);
+        Picture5[1]->setEnabled(true);
+        Picture4[0]->setEnabled(false);
+        Picture4[1]->setEnabled(true);
+        break;
+    }
+    // 9. Only the objects that this category edits take input.
+    StickerEnable(c == Category::Sticker);
+    TextEnable(c == Category::Text);
+    AnimationEnable(c == Category::Animation);
+}
+
+void Form1::ToolBoxInsideBox_MouseMove(int index)
+{
+    if (index < 0 || index >= Category::Count)
+        return;
+    if (State.HoveredCategory == index)
+        return;
+    playSound(QStringLiteral("MouseMove.wav"));
+    if (State.HoveredCategory != -1) {
+        for (PictureBox *b : ToolBoxInsideBox)
+            if (b->isEnabled())
+                b->paintOwnPosition(DupToolBox1.Image());
+    }
+    ToolBoxInsideBox[index]->paintOwnPosition(DupToolBox2.Image());
+    State.HoveredCategory = static_cast<std::int16_t>(index);
+}
+
+// Placed stickers, animations and text pictures plug into these switches
+// when they exist; with none on the canvas there is nothing to switch.
+void Form1::StickerEnable(bool) {}
+
+void Form1::AnimationEnable(bool) {}
+
+void Form1::TextEnable(bool) {}
+
+void Form1::AnimationVisible(bool) {}
+
+void Form1::HideCurveTool()
+{
+    DrawingBox->update();
+    State.CurveStage = 0;
+}
+
+} // namespace brivo
