@@ -86,6 +86,9 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(const QString &name, QWidget *parent = nullptr);
 
+    // Free text a box carries for its handlers (the file name of a swatch).
+    QString Tag;
+
     Surface &surface() { return surface_; }
     const Surface &surface() const { return surface_; }
     ScaleMode scaleMode() const { return surface_.scaleMode(); }

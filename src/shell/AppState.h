@@ -74,6 +74,16 @@ struct AppState {
     QVariant TextBoxCount;
     std::int16_t MusicPreviewSlot = -1;
     std::uint8_t SoundState = 1;
+    // The library browser.
+    std::int16_t FolderIndex = 0;
+    std::int16_t FirstFolderIndex = 0;
+    QVariant FolderCount = 0;
+    bool LibraryDragging = false;
+    QVariant LibraryDragOffsetX = 0;
+    std::int32_t LibraryDragOffsetY = 0;
+    QString CurrentMusicFile;
+    QVariant NowPlayingGrabX = 0;
+    std::int32_t NowPlayingGrabY = 0;
     std::int16_t TotalAnimationPresent = 0;
     std::int16_t AnimationInd = 0;
     std::int16_t TransparentInd = 0;
@@ -102,6 +112,7 @@ struct GlobalState {
     std::int16_t WordArtCount = 0;
     std::int16_t CurrentWordArt = 0;
     QString WebPageTemplate;   // the opening text of every saved web page
+    bool MusicPlaying = false; // background music is playing
 };
 
 } // namespace brivo

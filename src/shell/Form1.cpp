@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
@@ -66,7 +67,7 @@ void Form1::createControls()
     createEraserPanel();
     createTextPanel();
     Picture35 = makeBox(QStringLiteral("Picture35"), Picture1);
-    Picture36 = makeBox(QStringLiteral("Picture36"), Picture1);
+    createNowPlaying();
     createDrawingPanel();
     for (PictureBox *hidden : {Picture7, Picture35, Picture36})
         hidden->hide();
@@ -178,6 +179,20 @@ void Form1::createBrowserPanel()
     Label3->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
 }
 
+void Form1::createNowPlaying()
+{
+    Picture36 = makeBox(QStringLiteral("Picture36"), Picture1);
+    Shape11 = &Picture36->addFigure(Figure::Kind::Rectangle);
+    Shape11->setBorderWidth(3);
+    Shape11->setBorderColor(vbRgb(255, 160, 0));
+    Shape11->setVisible(true);
+    Command4 = new QPushButton(QStringLiteral("x"), Picture36);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setGeometry(0, 0, twipsToPixels(255), twipsToPixels(255));
+    Command4->setFocusPolicy(Qt::NoFocus);
+    Picture36->setToolTip(QStringLiteral("Now playing"));
+}
+
 void Form1::createFillPanel()
 {
     FillColour = makeBox(QStringLiteral("FillColour"), Picture1);
@@ -208,7 +223,8 @@ void Form1::createEraserPanel()
         Picture22[i] = makeBox(QStringLiteral("Picture22_%1").arg(i), Picture21);
     Slider1 = new QSlider(Qt::Horizontal, EraserToolBox);
     Slider1->setObjectName(QStringLiteral("Slider1"));
-    Slider1->setRange(255, 1255);
+    Slider1->setRange(0, 100);
+    Slider1->setToolTip(QStringLiteral("Eraser Resizer"));
 }
 
 void Form1::createTextPanel()
@@ -281,6 +297,31 @@ void Form1::connectHandlers()
     for (int i = 1; i <= 10; ++i)
         connect(Picture10[i], &PictureBox::clicked, this, [this, i] { Picture10_Click(i); });
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+
+    // library browser
+    connect(BackGround, &PictureBox::mouseMove, this, [this] { BackGround_MouseMove(); });
+    for (int i = 1; i <= 6; ++i) {
+        PictureBox *thumb = Picture3[i];
+        connect(thumb, &PictureBox::mouseDown, this,
+                [this, i](int b, int s, double x, double y) { Picture3_MouseDown(i, b, s, x, y); });
+        connect(thumb, &PictureBox::mouseMove, this,
+                [this, i](int b, int s, double x, double y) { Picture3_MouseMove(i, b, s, x, y); });
+        connect(thumb, &PictureBox::mouseUp, this,
+                [this, i](int b, int s, double x, double y) { Picture3_MouseUp(i, b, s, x, y); });
+        connect(thumb, &PictureBox::clicked, this, [this, i] { Picture3_Click(i); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        connect(Picture4[i], &PictureBox::clicked, this, [this, i] { Picture4_Click(i); });
+        connect(Picture4[i], &PictureBox::mouseMove, this, [this, i] { Picture4_MouseMove(i); });
+        connect(Picture5[i], &PictureBox::clicked, this, [this, i] { Picture5_Click(i); });
+        connect(Picture5[i], &PictureBox::mouseMove, this, [this, i] { Picture5_MouseMove(i); });
+        connect(Picture5[i], &PictureBox::mouseDown, this, [this, i] { Picture5_MouseDown(i); });
+        connect(Picture5[i], &PictureBox::mouseUp, this, [this, i] { Picture5_MouseUp(i); });
+    }
+    connect(Picture36, &PictureBox::mouseDown, this, &Form1::Picture36_MouseDown);
+    connect(Picture36, &PictureBox::mouseMove, this, &Form1::Picture36_MouseMove);
+    connect(Picture36, &PictureBox::keyDown, this, &Form1::Picture36_KeyDown);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
 }
 
 // The exit key is served by the window and by each of its controls that can

@@ -8,6 +8,7 @@
 //   Form1_Canvas.cpp   the canvas's mouse events and their dispatch
 //   Form1_Drawing.cpp  pencil, shapes, paint brush, pen width and colours
 //   Form1_Library.cpp  library listings and the pager
+//   Form1_Browser.cpp  the library browser: arrows, drags, drops, music
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
@@ -21,6 +22,7 @@
 #include <array>
 
 class QLineEdit;
+class QPushButton;
 class QSlider;
 class QLabel;
 class QCheckBox;
@@ -93,6 +95,9 @@ public:
     PictureBox *Picture7 = nullptr;         // drag image
     PictureBox *Picture35 = nullptr;        // music drag image
     PictureBox *Picture36 = nullptr;        // now playing
+    QPushButton *Command4 = nullptr;        // "x" of the now-playing box
+    Figure *Shape11 = nullptr;              // frame of the now-playing box
+    std::array<QImage, 7> Picture25;        // frames of the chosen magic stamp
 
     // fill panel
     PictureBox *FillColour = nullptr;
@@ -215,6 +220,36 @@ public:
     void GetFontFileList(const QString &FolderSpec);
     void GetFileListForPaintBrush(const QString &FolderSpec);
     void ShowLibraryPage(int page, const QString &gallery);
+    // The library folder (and gallery name) of a library category; empty for others.
+    static QString libraryFolderOf(int category);
+    void listLibraryCategory(int category);
+    void listMagicStamps();
+    // Pages of `count` entries, six to a page.
+    static std::int16_t pagesOf(qsizetype count, int perPage = 6);
+
+    // ------------------------------------------------------------ browser (Form1_Browser.cpp)
+    void Picture4_Click(int index);
+    void Picture5_Click(int index);
+    void Picture3_MouseDown(int index, int button, int shift, double x, double y);
+    void Picture3_MouseMove(int index, int button, int shift, double x, double y);
+    void Picture3_MouseUp(int index, int button, int shift, double x, double y);
+    void Picture3_Click(int index);
+    void Picture4_MouseMove(int index);
+    void Picture5_MouseMove(int index);
+    void Picture5_MouseDown(int index);
+    void Picture5_MouseUp(int index);
+    void BackGround_MouseMove();
+    void Picture36_MouseDown(int button, int shift, double x, double y);
+    void Picture36_MouseMove(int button, int shift, double x, double y);
+    void Picture36_KeyDown(int keyCode, int shift);
+    void Picture36_Resize();
+    void Command4_Click();
+    // Where placed objects take a drop; left and top are window twips.
+    // Each answers whether an object was placed.
+    bool LoadSticker(int slot, const QString &path, double left, double top);
+    bool PlayGif(int slot, const QString &path, double left, double top);
+    static constexpr int MaxPlacedObjects = 100; // sticker and animation slots 1..100
+    bool LoadStamp(const QString &path, double left, double top);
 
 signals:
     // The program has ended (closed or Ctrl+End); the application quits.
@@ -235,6 +270,7 @@ private:
     void createFillPanel();
     void createEraserPanel();
     void createTextPanel();
+    void createNowPlaying();
     void connectHandlers();
     void watchExitShortcut();
     void endProgram();
@@ -256,6 +292,17 @@ private:
     // hover look; false when `index` was hovered already.
     static bool hoverInGroup(PictureBox *const *group, int count, std::int16_t &marker, int index,
                              const Surface &normal, const Surface &hover);
+
+    // browser helpers (Form1_Browser.cpp)
+    int entryOfThumbnail(int index) const;
+    QString entryPath(int index) const;
+    void dropOnCanvas(int index);
+    void dropBackground();
+    void dropMusic(const QString &path);
+    bool takeObjectSlot(std::int16_t &counter, const QString &kind);
+    void placeDragImage(int index);
+    double screenWidthTwips() const { return pixelsToTwips(width()); }
+    double screenHeightTwips() const { return pixelsToTwips(height()); }
 
     // drawing helpers (Form1_Drawing.cpp)
     void pencilMouseDown(int Button, double X, double Y);

@@ -1,10 +1,11 @@
-// The hidden working lists of the library and the one pager that shows a page
-// of thumbnails, fill swatches or brush pictures.
+// The hidden working lists of the library, listing a library category, and
+// the one pager that shows a page of thumbnails, fill swatches or brushes.
 #include "shell/Form1.h"
 
 #include "library/LibraryFolders.h"
 #include "platform/PictureLoader.h"
 
+#include <QLabel>
 #include <QPainter>
 
 namespace brivo {
@@ -26,6 +27,31 @@ QImage unreadablePicture(QSize size)
     return image;
 }
 
+// The picture of `path` stretched over the whole of `box`, decoded no larger
+// than the box needs; a picture that cannot be read shows the crossed box.
+void showStretched(PictureBox *box, const QString &path)
+{
+    const QSize size = box->size();
+    const PictureResult picture = loadPictureScaled(path, size);
+    const QImage image = picture.ok() ? picture.image : unreadablePicture(size);
+    Surface &s = box->surface();
+    s.setImage(QImage(size, QImage::Format_RGB32));
+    s.mutableImage().fill(Qt::white);
+    s.PaintPicture(image, 0, 0, s.ScaleWidth(), s.ScaleHeight(), 0, 0, s.fromPx(image.width()),
+                   s.fromPx(image.height()));
+}
+
+// A metafile keeps its own size, drawn from the top-left corner.
+void showAtOwnSize(PictureBox *box, const QString &path)
+{
+    const PictureResult picture = loadPicture(path);
+    const QImage image = picture.ok() ? picture.image : unreadablePicture(box->size());
+    Surface &s = box->surface();
+    s.setImage(QImage(box->size(), QImage::Format_RGB32));
+    s.mutableImage().fill(Qt::white);
+    s.PaintPicture(image, 0, 0);
+}
+
 } // namespace
 
 void Form1::GetFolderList(const QString &FolderSpec) { BackGroundFolder = listFolders(FolderSpec); }
@@ -38,25 +64,160 @@ void Form1::GetFontFileList(const QString &FolderSpec) { List2 = listFiles(Folde
 
 void Form1::GetFileListForPaintBrush(const QString &FolderSpec) { List4 = listFiles(FolderSpec, passesGifTest); }
 
+QString Form1::libraryFolderOf(int category)
+{
+    switch (category) {
+    case Category::Sticker: return QStringLiteral("Stickers");
+    case Category::Music: return QStringLiteral("Music");
+    case Category::MagicStamp: return QStringLiteral("Magic Stamp");
+    case Category::Stamp: return QStringLiteral("Stamps");
+    case Category::Animation: return QStringLiteral("Animations");
+    case Category::Background: return QStringLiteral("Backgrounds");
+    default: return QString();
+    }
+}
+
+std::int16_t Form1::pagesOf(qsizetype count, int perPage)
+{
+    const qsizetype whole = count / perPage;
+    return static_cast<std::int16_t>(whole * perPage < count ? whole + 1 : whole);
+}
+
+void Form1::listLibraryCategory(int category)
+{
+    if (category == Category::MagicStamp) {
+        listMagicStamps();
+        return;
+    }
+    const QString folder = libraryFolderOf(category);
+    // 1-3. The albums of the category; the first is shown.
+    GetFolderList(libraryPath(Globals.AppPath, folder));
+    State.FolderCount = static_cast<int>(BackGroundFolder.size());
+    Picture5[1]->setEnabled(BackGroundFolder.size() != 1);
+    State.FirstFolderIndex = 0;
+    State.FolderIndex = 0;
+    State.CurrentPage = 1;
+    Picture5[0]->setEnabled(false);
+    // 4. The files of the first album.
+    const QString album = BackGroundFolder.value(0);
+    const QString albumPath = libraryPath(Globals.AppPath, folder + QLatin1Char('/') + album);
+    if (album.isEmpty())
+        BackGroundFiles.clear();
+    else if (category == Category::Music)
+        GetWavFileList(albumPath);
+    else
+        GetFileList(albumPath);
+    Label2->setText(album);
+    // 5-7. Pages and arrows, then page 1.
+    State.PageCount = pagesOf(BackGroundFiles.size());
+    Picture4[0]->setEnabled(false);
+    Picture4[1]->setEnabled(BackGroundFiles.size() > 6);
+    ShowLibraryPage(State.CurrentPage, folder);
+}
+
+void Form1::listMagicStamps()
+{
+    State.FirstFolderIndex = 0;
+    State.FolderIndex = 0;
+    State.CurrentPage = 1;
+    Label2->clear();
+    Picture5[0]->setEnabled(false);
+    Picture5[1]->setEnabled(false);
+    const QString root = libraryPath(Globals.AppPath, QStringLiteral("Magic Stamp"));
+    GetFolderList(root);
+    // One entry per stamp: the first picture of its folder ("" when it has none).
+    List3.clear();
+    for (const QString &folder : std::as_const(BackGroundFolder)) {
+        GetFileList(root + QLatin1Char('/') + folder);
+        List3 << BackGroundFiles.value(0);
+    }
+    BackGroundFiles = List3;
+    State.PageCount = pagesOf(BackGroundFiles.size());
+    Picture4[0]->setEnabled(false);
+    Picture4[1]->setEnabled(BackGroundFiles.size() > 6);
+    ShowLibraryPage(1, QStringLiteral("Magic Stamp"));
+}
+
 void Form1::ShowLibraryPage(int page, const QString &gallery)
 {
-    if (gallery == QLatin1String("Paint Styles")) {
+    // 1. Every thumbnail and swatch is cleared and hidden first.
+    for (int i = 1; i <= 6; ++i) {
+        Picture3[i]->hide();
+        Picture14[i]->hide();
+        Picture14[i]->Tag.clear();
+    }
+    const auto count = static_cast<int>(BackGroundFiles.size());
+    const bool brushes = gallery == QLatin1String("Paint Styles");
+    const int perPage = brushes ? 10 : 6;
+    const int first = (page - 1) * perPage;
+    // 2. The last page holds what is left.
+    const int n = page == State.PageCount ? count - first : perPage;
+    auto entry = [&](int i) { return first + i - 1; };
+    auto exists = [&](int i) { return entry(i) >= 0 && entry(i) < count; };
+
+    const QString folder = libraryPath(Globals.AppPath, gallery);
+    const QString album = BackGroundFolder.value(State.FolderIndex);
+    if (gallery == QLatin1String("Backgrounds") || gallery == QLatin1String("Stamps") ||
+        gallery == QLatin1String("Animations") || gallery == QLatin1String("Music")) {
+        if (count == 0)
+            return;
+        for (int i = 1; i <= n && i <= 6; ++i) {
+            if (!exists(i))
+                continue;
+            QString path = folder + QLatin1Char('/') + album + QLatin1Char('/') + BackGroundFiles[entry(i)];
+            if (gallery == QLatin1String("Music"))
+                path = withLastThreeReplaced(path, QStringLiteral("jpg"));
+            showStretched(Picture3[i], path);
+            Picture3[i]->show();
+        }
+    } else if (gallery == QLatin1String("Magic Stamp")) {
+        if (count == 0)
+            return;
+        for (int i = 1; i <= n && i <= 6; ++i) {
+            if (!exists(i))
+                continue;
+            showStretched(Picture3[i], folder + QLatin1Char('/') + BackGroundFolder.value(entry(i)) +
+                                           QLatin1Char('/') + BackGroundFiles[entry(i)]);
+            Picture3[i]->show();
+        }
+    } else if (gallery == QLatin1String("Stickers")) {
+        for (int i = 1; i <= n && i <= 6; ++i) {
+            if (!exists(i))
+                continue;
+            const QString name = BackGroundFiles[entry(i)];
+            if (name.isEmpty() && page != State.PageCount)
+                continue;
+            const QString path = folder + QLatin1Char('/') + album + QLatin1Char('/') + name;
+            if (name.toUpper().contains(QLatin1String(".WMF")))
+                showAtOwnSize(Picture3[i], path);
+            else
+                showStretched(Picture3[i], path);
+            Picture3[i]->show();
+        }
+    } else if (gallery == QLatin1String("Fillstyle") || gallery == QLatin1String("FillTile")) {
+        if (count == 0)
+            return;
+        for (int i = 1; i <= n && i <= 6; ++i) {
+            if (!exists(i))
+                continue;
+            showStretched(Picture14[i], folder + QLatin1Char('/') + BackGroundFiles[entry(i)]);
+            Picture14[i]->Tag = BackGroundFiles[entry(i)];
+            Picture14[i]->show();
+        }
+    } else if (brushes) {
         for (int i = 1; i <= 10; ++i)
             Picture10[i]->hide();
-        const int first = (page - 1) * 10;
-        const int n = page == State.PageCount ? static_cast<int>(BackGroundFiles.size()) - first : 10;
-        const QString folder = libraryPath(Globals.AppPath, gallery);
-        for (int i = 1; i <= n && first + i - 1 < BackGroundFiles.size(); ++i) {
-            const QString path = folder + QLatin1Char('/') + BackGroundFiles[first + i - 1];
-            PictureResult picture = loadPicture(path);
+        for (int i = 1; i <= n && i <= 10; ++i) {
+            if (!exists(i))
+                continue;
+            const PictureResult picture = loadPicture(folder + QLatin1Char('/') + BackGroundFiles[entry(i)]);
             const QImage image = picture.ok() ? picture.image : unreadablePicture(Picture10[i]->size() / 2);
-            // The picture keeps its natural size, centred in its slot.
+            // The brush keeps its natural size, centred in its slot.
+            const Surface &slot = Picture10[i]->surface();
             Image3[i]->setImage(image);
-            const QSize slot = Picture10[i]->size();
-            Image3[i]->setBounds(Picture10[i]->surface().fromPx(slot.width() / 2 - image.width() / 2),
-                                 Picture10[i]->surface().fromPx(slot.height() / 2 - image.height() / 2),
-                                 Picture10[i]->surface().fromPx(image.width()),
-                                 Picture10[i]->surface().fromPx(image.height()));
+            Image3[i]->setBounds(slot.fromPx(Picture10[i]->width() / 2 - image.width() / 2),
+                                 slot.fromPx(Picture10[i]->height() / 2 - image.height() / 2),
+                                 slot.fromPx(image.width()), slot.fromPx(image.height()));
             Picture10[i]->show();
         }
     }

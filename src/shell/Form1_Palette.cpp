@@ -16,7 +16,7 @@ void Form1::SelectTools(int no)
 
     // 1-3. The button stops taking input; what another category left open closes.
     ToolBoxInsideBox[c]->setEnabled(false);
-    Picture36->setVisible(false); // the now-playing box shows only in Music, with music playing
+    Picture36->setVisible(c == Category::Music && !State.CurrentMusicFile.isEmpty());
     Shape5->setVisible(false);
     Image2[0]->setVisible(false);
     Image2[1]->setVisible(false);
@@ -68,6 +68,7 @@ void Form1::SelectTools(int no)
         Picture5[1]->setEnabled(true);
         Picture4[0]->setEnabled(false);
         Picture4[1]->setEnabled(true);
+        listLibraryCategory(c);
         break;
     }
     // 9. Only the objects that this category edits take input.
