@@ -31,6 +31,8 @@ class QRadioButton;
 namespace brivo {
 
 class CaptionBar;
+class Dialog;
+class Form5;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -133,6 +135,10 @@ public:
     QCursor Image5_0;  // the pencil cursor
     QCursor Image6;    // the fill cursor
 
+    // placed stickers, slots 1..100; a slot's window is made on first use
+    std::array<Form5 *, 101> StickerWindows{};
+    Dialog *StickerFormat = nullptr; // the stickers' "Format" dialog, made on first use
+
     // hidden working lists of the library
     QStringList BackGroundFolder, BackGroundFiles, List2, List3, List4;
 
@@ -142,6 +148,7 @@ public:
 
     // The layout computed at start-up, in twips.
     const MainLayout &layout() const { return layout_; }
+    Services &services() { return services_; }
 
     // ------------------------------------------------------------ colours
     VbColor LineColor() const;
@@ -197,6 +204,14 @@ public:
     void DrawingBox_DblClick();
     void DrawingBox_LostFocus();
     void DrawingArea_Click();
+
+    // ------------------------------------------------------------ stickers (Form1_Stickers.cpp)
+    // The window of a sticker slot (1..100), made when first needed.
+    Form5 *stickerWindow(int slot);
+    void ImportSticker(int No, const QString &StickerFileName, double L, double T, double W, double H);
+    // "Create Duplicate": a copy of `source` in the next slot at (L, T).
+    void duplicateSticker(Form5 &source, double L, double T);
+    void showStickerFormat(Form5 &sticker);
 
     // ------------------------------------------------------------ drawing tools (Form1_Drawing.cpp)
     void MPickTool_Click(int Index);

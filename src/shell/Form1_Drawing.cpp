@@ -3,6 +3,7 @@
 #include "shell/Form1.h"
 
 #include "library/LibraryFolders.h"
+#include "platform/VbText.h"
 
 #include <QLineEdit>
 #include <QPixmap>
@@ -14,24 +15,6 @@ namespace {
 
 // Stored coordinates are whole numbers, rounded half to even.
 std::int32_t roundStored(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
-
-// The number at the start of a text, as typed into the pen-width box: "12"
-// gives 12, "7x" 7, and text without a leading number 0.
-double leadingNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    qsizetype end = 0;
-    if (end < t.size() && (t[end] == QLatin1Char('+') || t[end] == QLatin1Char('-')))
-        ++end;
-    bool point = false;
-    while (end < t.size() && (t[end].isDigit() || (!point && t[end] == QLatin1Char('.')))) {
-        point = point || t[end] == QLatin1Char('.');
-        ++end;
-    }
-    bool ok = false;
-    const double v = t.left(end).toDouble(&ok);
-    return ok ? v : 0.0;
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "shell/Form1.h"
 
 #include "library/LibraryFolders.h"
+#include "objects/Form5.h"
 
 namespace brivo {
 
@@ -93,10 +94,15 @@ void Form1::ToolBoxInsideBox_MouseMove(int index)
     State.HoveredCategory = static_cast<std::int16_t>(index);
 }
 
-// Placed stickers, animations and text pictures plug into these switches
-// when they exist; with none on the canvas there is nothing to switch.
-void Form1::StickerEnable(bool) {}
+void Form1::StickerEnable(bool on)
+{
+    for (int slot = 1; slot <= State.TransparentInd && slot < static_cast<int>(StickerWindows.size()); ++slot)
+        if (StickerWindows[slot])
+            StickerWindows[slot]->setEnabled(on);
+}
 
+// Animations and text pictures plug into these switches when they exist;
+// with none on the canvas there is nothing to switch.
 void Form1::AnimationEnable(bool) {}
 
 void Form1::TextEnable(bool) {}

@@ -1,0 +1,160 @@
+// Costs of the main window: start-up to the first painted frame, and turning
+// to a page of six large JPEG thumbnails; each beside a reference measured
+// in the same run.
+#include "platform/PictureLoader.h"
+#include "platform/Services.h"
+#include "shell/Form1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace brivo;
+
+namespace {
+
+// Services that say nothing and answer nothing.
+struct SilentServices final : DialogService, SoundService, MusicService, DesktopService, PopupMenuService {
+    MessageAnswer messageBox(QWidget *, const QString &, MessageButtons, MessageIcon, const QString &) override
+    {
+        return MessageAnswer::Cancel;
+    }
+    std::optional<QString> prompt(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<VbColor> chooseColor(QWidget *, VbColor) override { return std::nullopt; }
+    std::optional<QString> openFile(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> saveFile(QWidget *, const QString &, const QString &, const QString &, int *) override
+    {
+        return std::nullopt;
+    }
+    void play(const QString &) override {}
+    void playLooping(const QString &) override {}
+    void stop() override {}
+    bool isPlaying() const override { return false; }
+    void hideTaskbar() override {}
+    void showTaskbar() override {}
+    bool setWallpaper(const QString &) override { return false; }
+    int popup(QWidget *, const QStringList &, QPoint) override { return -1; }
+    Services services() { return {*this, *this, *this, *this, *this}; }
+};
+
+// Shows `w` and runs events until its first paint has happened.
+void showUntilPainted(QWidget &w)
+{
+    struct PaintWatch : QObject {
+        bool painted = false;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            painted = painted || e->type() == QEvent::Paint;
+            return false;
+        }
+    } watch;
+    w.installEventFilter(&watch);
+    w.show();
+    QElapsedTimer t;
+    t.start();
+    while (!watch.painted && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    w.removeEventFilter(&watch);
+}
+
+void BM_ReferenceEmptyWindowFirstFrame(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QWidget w;
+        w.setGeometry(0, 0, 1024, 768);
+        showUntilPainted(w);
+    }
+}
+BENCHMARK(BM_ReferenceEmptyWindowFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpToFirstFrame(benchmark::State &state)
+{
+    SilentServices silent;
+    for (auto _ : state) {
+        Form1 form(silent.services(), QStringLiteral(BRIVO_APP_DIR));
+        showUntilPainted(form);
+    }
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// Six 1920 x 1080 photographs' worth of JPEG, with detail for the coder.
+class LargeJpegAlbum {
+public:
+    LargeJpegAlbum()
+    {
+        QDir(dir_.path()).mkpath(QStringLiteral("Source/Backgrounds/Big"));
+        QDir(dir_.path()).mkpath(QStringLiteral("Source/Supports"));
+        for (int i = 0; i < 6; ++i) {
+            QImage img(1920, 1080, QImage::Format_RGB32);
+            QPainter p(&img);
+            QLinearGradient g(0, 0, 1920, 1080);
+            g.setColorAt(0, QColor::fromHsv(i * 50, 200, 250));
+            g.setColorAt(1, QColor::fromHsv((i * 50 + 120) % 360, 255, 120));
+            p.fillRect(img.rect(), g);
+            for (int k = 0; k < 200; ++k)
+                p.fillRect((k * 97) % 1900, (k * 53) % 1060, 20 + k % 40, 20 + k % 30, QColor::fromHsv(k * 7 % 360, 255, 255));
+            p.end();
+            img.save(dir_.filePath(QStringLiteral("Source/Backgrounds/Big/photo%1.jpg").arg(i)), "JPEG", 90);
+        }
+    }
+    QString appPath() const { return dir_.path(); }
+    QStringList files() const
+    {
+        QStringList f;
+        for (int i = 0; i < 6; ++i)
+            f << dir_.filePath(QStringLiteral("Source/Backgrounds/Big/photo%1.jpg").arg(i));
+        return f;
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+LargeJpegAlbum &album()
+{
+    static LargeJpegAlbum a;
+    return a;
+}
+
+void BM_ReferenceDecodeSixLargeJpegs(benchmark::State &state)
+{
+    const QStringList files = album().files();
+    for (auto _ : state)
+        for (const QString &f : files)
+            benchmark::DoNotOptimize(QImage(f).constBits());
+}
+BENCHMARK(BM_ReferenceDecodeSixLargeJpegs)->Unit(benchmark::kMillisecond);
+
+void BM_ShowLibraryPageSixLargeJpegs(benchmark::State &state)
+{
+    SilentServices silent;
+    Form1 form(silent.services(), album().appPath());
+    form.SelectTools(Category::Background);
+    for (auto _ : state)
+        form.ShowLibraryPage(1, QStringLiteral("Backgrounds"));
+}
+BENCHMARK(BM_ShowLibraryPageSixLargeJpegs)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
