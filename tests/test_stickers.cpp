@@ -77,6 +77,7 @@ private slots:
     void flattenLeavesThePixelsInTheCanvas();
     void deleteKeyHidesWithASound();
     void stickerCountIsBoundedAndStickersFollowTheCategory();
+    void mergingSticksEveryStickerAndStartsSlotsAgain();
 };
 
 void TestStickers::popupRaisesTheKeyOfTheChosenItem()
@@ -280,6 +281,29 @@ void TestStickers::stickerCountIsBoundedAndStickersFollowTheCategory()
     QVERIFY(!first->isEnabled());
     w.SelectTools(Category::Sticker);
     QVERIFY(first->isEnabled());
+}
+
+void TestStickers::mergingSticksEveryStickerAndStartsSlotsAgain()
+{
+    StickerDesk d;
+    Form1 &w = d.w();
+    Form5 *a = d.place(6000, 3000);
+    a->Move(6000, 3000, 3000, 1500);
+    Form5 *hidden = d.place(3000, 3000);
+    hidden->hide();
+    const QPoint onCanvas = w.DrawingBox->mapFrom(w.Picture1, a->pos());
+    w.StickAnimationsAndStickers();
+    QVERIFY(!a->isVisible());
+    QCOMPARE(w.State.TransparentInd, std::int16_t(0));
+    const QImage canvas = w.DrawingBox->surface().Image();
+    QCOMPARE(canvas.pixel(onCanvas + QPoint(50, 50)) & 0xFFFFFF, 0xFF0000u);
+    // A deleted sticker leaves nothing behind.
+    const QPoint hiddenAt = w.DrawingBox->mapFrom(w.Picture1, hidden->pos());
+    QCOMPARE(canvas.pixel(hiddenAt + QPoint(5, 10)) & 0xFFFFFF, 0xFFFFFFu);
+    // The next sticker takes slot 1 again, reusing its window.
+    Form5 *again = d.place();
+    QCOMPARE(again, a);
+    QVERIFY(again->isVisible());
 }
 
 QTEST_MAIN(TestStickers)

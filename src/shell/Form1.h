@@ -205,6 +205,15 @@ public:
     void DrawingBox_LostFocus();
     void DrawingArea_Click();
 
+    // ------------------------------------------------------------ merging (Form1_Merge.cpp)
+    // Copies what the canvas area shows, placed objects included, into the
+    // canvas picture.
+    void Command3_Click();
+    // Merges every placed object into the canvas and takes them away.
+    void StickAnimationsAndStickers();
+    // The canvas area as displayed: the picture with every visible object over it.
+    QImage renderCanvasArea() const;
+
     // ------------------------------------------------------------ stickers (Form1_Stickers.cpp)
     // The window of a sticker slot (1..100), made when first needed.
     Form5 *stickerWindow(int slot);
