@@ -67,8 +67,11 @@ void Form1::prepareLook(int strip, Surface &buffer)
     Dup.setScaleMode(ScaleMode::Pixels);
     Dup.setImage(picture);
     buffer.setScaleMode(ScaleMode::Pixels);
-    buffer.PaintPicture(Dup.Image(), 0, 0, buffer.pixelWidth(), buffer.pixelHeight(), 0, 0, Dup.pixelWidth(),
-                        Dup.pixelHeight());
+    // The artwork is stretched smoothly: on screens other than the design
+    // size its outlines and icons stay clean instead of doubling pixels.
+    const QImage stretched = Dup.Image().scaled(buffer.pixelWidth(), buffer.pixelHeight(), Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation);
+    buffer.PaintPicture(stretched, 0, 0, -1, -1, 0, 0, -1, -1);
 }
 
 void Form1::selectInGroup(PictureBox *const *group, std::int16_t &current, int chosen, const Surface &normal,
