@@ -484,7 +484,9 @@ EraserPanel eraserPanel(const brivo::MainLayout &L)
     for (const QRectF &r : E.Picture22)
         e.patterns.push_back(pixels(r, e.patternArea.topLeft()));
     const QRectF erasers = unite({pixels(E.Picture18[0]), pixels(E.Picture18[1])});
-    const QRectF plate = e.patternArea.adjusted(1, 1, -1, -1);
+    // one plate under the slider and under the patterns, which lie on the
+    // same place
+    const QRectF plate = unite({e.patternArea, pixels(E.Slider1)}).adjusted(-3, 1, 3, -1);
     e.backdrop = [=](QPainter &p) {
         const QRectF area = panelArea();
         paintPanelBackground(p, area, 14);
