@@ -1,5 +1,8 @@
 #include "shell/CaptionBar.h"
 
+#include "shell/CandyButton.h"
+#include "shell/SkinPalette.h"
+
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,41 +37,57 @@ void CaptionBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, height());
-    sky.setColorAt(0, QColor(0x5b, 0xb8, 0xff));
-    sky.setColorAt(1, QColor(0x2a, 0x7f, 0xe0));
-    p.fillRect(rect(), sky);
-    p.setPen(QColor(0x17, 0x4f, 0x9a));
-    p.drawLine(0, height() - 1, width(), height() - 1);
+    QLinearGradient band(0, 0, 0, height());
+    band.setColorAt(0, skin::CaptionTop);
+    band.setColorAt(1, skin::CaptionBottom);
+    p.fillRect(rect(), band);
+    p.fillRect(QRect(0, height() - 1, width(), 1), skin::Ink);
+
+    // Three candy dots before the title, in the colours of the panels.
+    const QColor dots[3] = {QColor(0xff, 0x5d, 0x8f), QColor(0xff, 0xd2, 0x3f), QColor(0x52, 0xd2, 0x73)};
+    const double r = height() * 0.17;
+    p.setPen(QPen(skin::Ink, 1.2));
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(dots[i]);
+        p.drawEllipse(QPointF(10 + i * (2 * r + 3), height() / 2.0), r, r);
+    }
 
     QFont f = font();
     f.setBold(true);
     f.setPixelSize(std::max(10, height() * 3 / 5));
     p.setFont(f);
-    p.setPen(QColor(0x17, 0x3a, 0x70));
-    p.drawText(rect().adjusted(11, 1, 0, 1), Qt::AlignVCenter | Qt::AlignLeft, title_);
+    const QRect text = rect().adjusted(int(10 + 6 * r + 12), 0, 0, 0);
+    p.setPen(skin::Ink);
+    p.drawText(text.translated(1, 1), Qt::AlignVCenter | Qt::AlignLeft, title_);
     p.setPen(Qt::white);
-    p.drawText(rect().adjusted(10, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, title_);
+    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, title_);
 
-    auto button = [&](const QRect &r, Part part, QColor base) {
-        QColor fill = base;
-        if (hovered_ == part)
-            fill = fill.lighter(125);
-        if (pressed_ == part)
-            fill = fill.darker(120);
-        p.setPen(QPen(QColor(0x17, 0x3a, 0x70), 1.5));
-        p.setBrush(fill);
-        p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
-        return QRectF(r).adjusted(r.width() * 0.3, r.height() * 0.3, -r.width() * 0.3, -r.height() * 0.3);
+    auto lookOf = [this](Part part) {
+        if (pressed_ == part && hovered_ == part)
+            return ButtonLook::Selected;
+        return hovered_ == part ? ButtonLook::Hover : ButtonLook::Normal;
     };
-    p.setBrush(Qt::NoBrush);
-    const QRectF m = button(minimiseButtonRect(), Part::Minimise, QColor(0xff, 0xc8, 0x3d));
-    p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(m.left(), m.bottom()), QPointF(m.right(), m.bottom()));
-    const QRectF c = button(closeButtonRect(), Part::Close, QColor(0xf2, 0x4b, 0x4b));
-    p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c.topLeft(), c.bottomRight());
-    p.drawLine(c.topRight(), c.bottomLeft());
+    auto mark = [&p](const QPainterPath &path, double width) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(skin::Ink, width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+        p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+    };
+
+    const QRectF m = paintCandyButton(p, minimiseButtonRect(), lookOf(Part::Minimise), QColor(0xff, 0xd2, 0x3f));
+    const QRectF mi = m.adjusted(m.width() * 0.28, m.height() * 0.28, -m.width() * 0.28, -m.height() * 0.3);
+    QPainterPath bar(QPointF(mi.left(), mi.bottom()));
+    bar.lineTo(mi.right(), mi.bottom());
+    mark(bar, 2.5);
+
+    const QRectF c = paintCandyButton(p, closeButtonRect(), lookOf(Part::Close), QColor(0xef, 0x47, 0x6f));
+    const QRectF ci = c.adjusted(c.width() * 0.3, c.height() * 0.3, -c.width() * 0.3, -c.height() * 0.3);
+    QPainterPath cross(ci.topLeft());
+    cross.lineTo(ci.bottomRight());
+    cross.moveTo(ci.topRight());
+    cross.lineTo(ci.bottomLeft());
+    mark(cross, 2.5);
 }
 
 void CaptionBar::mouseMoveEvent(QMouseEvent *event)

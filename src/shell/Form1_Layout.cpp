@@ -4,6 +4,7 @@
 
 #include "library/LibraryFolders.h"
 #include "platform/PictureLoader.h"
+#include "shell/SkinPalette.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,10 +19,25 @@ namespace {
 
 QString stripFile(int n) { return QStringLiteral("Skin/Strip%1.png").arg(n, 2, 10, QLatin1Char('0')); }
 
-// The picture of a control's own rectangle, as a check or option button's icon.
-QIcon ownPositionIcon(const QImage &panel, const QRect &own)
+// A graphical check or option button: its whole face is the picture of its
+// own rectangle of the panel; when it is on, the same picture wears the ring
+// of a chosen button.
+void showAsPicture(QAbstractButton *button, const QImage &panel)
 {
-    return QIcon(QPixmap::fromImage(panel.copy(own)));
+    const QPixmap off = QPixmap::fromImage(panel.copy(button->geometry()));
+    QPixmap on = off;
+    QPainter p(&on);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(skin::SelectedRing, 3));
+    p.drawRoundedRect(QRectF(on.rect()).adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
+    p.end();
+    button->setText(QString());
+    button->setIconSize(button->size());
+    button->setStyleSheet(QStringLiteral("QCheckBox, QRadioButton { spacing: 0; padding: 0; }"
+                                         "QCheckBox::indicator, QRadioButton::indicator { width: 0; height: 0; }"));
+    button->setIcon(button->isChecked() ? on : off);
+    QObject::connect(button, &QAbstractButton::toggled, button,
+                     [button, on, off](bool checked) { button->setIcon(checked ? on : off); });
 }
 
 } // namespace
@@ -51,8 +67,11 @@ void Form1::prepareLook(int strip, Surface &buffer)
     Dup.setScaleMode(ScaleMode::Pixels);
     Dup.setImage(picture);
     buffer.setScaleMode(ScaleMode::Pixels);
-    buffer.PaintPicture(Dup.Image(), 0, 0, buffer.pixelWidth(), buffer.pixelHeight(), 0, 0, Dup.pixelWidth(),
-                        Dup.pixelHeight());
+    // The artwork is stretched smoothly: on screens other than the design
+    // size its outlines and icons stay clean instead of doubling pixels.
+    const QImage stretched = Dup.Image().scaled(buffer.pixelWidth(), buffer.pixelHeight(), Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation);
+    buffer.PaintPicture(stretched, 0, 0, -1, -1, 0, 0, -1, -1);
 }
 
 void Form1::selectInGroup(PictureBox *const *group, std::int16_t &current, int chosen, const Surface &normal,
@@ -254,13 +273,11 @@ void Form1::MBottomPencilSetting()
     const QImage textLook = TextToolBox->surface().Image();
     for (int i = 0; i < 3; ++i) {
         place(Check1[i], X.Check1[i]);
-        Check1[i]->setText(QString());
-        Check1[i]->setIcon(ownPositionIcon(textLook, Check1[i]->geometry()));
+        showAsPicture(Check1[i], textLook);
     }
     for (int i = 0; i < 4; ++i) {
         place(Option1[i], X.Option1[i]);
-        Option1[i]->setText(QString());
-        Option1[i]->setIcon(ownPositionIcon(textLook, Option1[i]->geometry()));
+        showAsPicture(Option1[i], textLook);
     }
     place(Label5, X.Label5);
     place(Label6, X.Label6);
