@@ -87,6 +87,12 @@ void Form1::DrawingBox_LostFocus()
         closePolygon(State.CurrentShapeKind != Shape::Polygon);
 }
 
-void Form1::DrawingArea_Click() { DrawingBox->setEnabled(true); }
+// Presses on the disabled canvas reach its frame; while a wipe runs the
+// canvas stays disabled until the wipe's end enables it.
+void Form1::DrawingArea_Click()
+{
+    if (!canvasAnimationRunning())
+        DrawingBox->setEnabled(true);
+}
 
 } // namespace brivo
