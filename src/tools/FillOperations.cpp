@@ -1,6 +1,7 @@
 #include "tools/FillOperations.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -57,7 +58,14 @@ void RecolorPicture(double colour, const QImage &source, QImage &destination)
     if (!isThirtyTwoBit(destination))
         destination = destination.convertToFormat(QImage::Format_RGB32);
     const QImage src = asRgb32(source);
+    // The tint depends only on the sum of a pixel's components: one table
+    // of the 766 sums spares the arithmetic per pixel.
     const ColourComponents tint = splitColour(colour);
+    std::array<QRgb, 766> tintOfSum;
+    for (int sum = 0; sum < 766; ++sum) {
+        const int third = sum / 3, rest = sum % 3; // a shade whose components add up to `sum`
+        tintOfSum[static_cast<size_t>(sum)] = recolourPixel(qRgb(third, third + (rest > 1), third + (rest > 0)), tint);
+    }
     const int width = std::min(src.width(), destination.width());
     const int height = std::min(src.height(), destination.height());
     for (int y = 0; y < height; ++y) {
@@ -65,8 +73,10 @@ void RecolorPicture(double colour, const QImage &source, QImage &destination)
         auto *out = reinterpret_cast<QRgb *>(destination.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const QRgb p = in[x];
-            // Black and white are the common case of a swatch: no arithmetic.
-            out[x] = (p == OpaqueWhite || p == OpaqueBlack) ? p : recolourPixel(p, tint);
+            // Black and white stay as they are.
+            out[x] = (p == OpaqueWhite || p == OpaqueBlack)
+                         ? p
+                         : tintOfSum[static_cast<size_t>(qRed(p) + qGreen(p) + qBlue(p))];
         }
     }
 }
@@ -98,7 +108,7 @@ QRect paintPatternInSpans(QImage &canvas, const std::vector<Span> &spans, const 
     const int patternHeight = tile.height();
     const int first = std::max(fromColumn, 0);
     const int last = std::min(toColumn, canvas.width()) - 1;
-    QRect changed;
+    int left = last + 1, right = first - 1, top = canvas.height(), bottom = -1;
     for (const Span &s : spans) {
         if (s.y < 0 || s.y >= canvas.height())
             continue;
@@ -117,9 +127,12 @@ QRect paintPatternInSpans(QImage &canvas, const std::vector<Span> &spans, const 
             x += n;
             px = 0;
         }
-        changed |= QRect(x0, s.y, x1 - x0 + 1, 1);
+        left = std::min(left, x0);
+        right = std::max(right, x1);
+        top = std::min(top, s.y);
+        bottom = std::max(bottom, s.y);
     }
-    return changed;
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace brivo
