@@ -80,13 +80,15 @@ struct Window {
     LibraryFixture library;
     std::unique_ptr<FormFixture> f;
 
-    explicit Window(bool withCursor = true)
+    explicit Window(bool withCursor = true, int extraStyles = 0)
     {
         library.addFile(QStringLiteral("Supports/HTMQuorl.txt"), "<body>");
         if (withCursor)
             library.addFile(QStringLiteral("Supports/None.ico"), invisibleIcon());
         library.addPicture(QStringLiteral("Fillstyle/Image001.jpg"), QColor(30, 160, 60));
         stripes().save(library.path(QStringLiteral("Fillstyle/Stripes.bmp")));
+        for (int i = 1; i <= extraStyles; ++i)
+            library.addPicture(QStringLiteral("Fillstyle/Zgrey%1.bmp").arg(i), QColor(100, 100, 100));
         QDir().mkpath(library.path(QStringLiteral("FillTile")));
         halves(Qt::red, Qt::blue).save(library.path(QStringLiteral("FillTile/Image001.jpg")));
         colourfulTile().save(library.path(QStringLiteral("FillTile/Tile01.bmp")));
@@ -131,6 +133,7 @@ private slots:
     void patternFillCoversTheAreaToTheEdges_data();
     void patternFillCoversTheAreaToTheEdges();
     void swatchChoiceAndHoverFrames();
+    void swatchPagesTurnAndStayTinted();
     void noSwatchFillsNothing();
     void fillStyleWindow_data();
     void fillStyleWindow();
@@ -291,6 +294,37 @@ void TestFillErase::swatchChoiceAndHoverFrames()
     QVERIFY(w.Picture14[1]->isEnabled());
     QCOMPARE(w.Shape7[2]->BorderColor(), VbBlue);
     QCOMPARE(w.State.CurrentFillSwatch, std::int16_t(2));
+
+    // The instruments have hover looks too, reset by the panel's surface.
+    move(w.Picture11[1], QPoint(3, 3));
+    QCOMPARE(w.State.HoveredPanelButton, std::int16_t(1));
+    move(w.FillColour, QPoint(2, 2));
+    QCOMPARE(w.State.HoveredPanelButton, std::int16_t(-1));
+}
+
+// Seven fill styles make two pages; the second shows the seventh, tinted.
+void TestFillErase::swatchPagesTurnAndStayTinted()
+{
+    Window win(true, 5);
+    Form1 &w = win.w();
+    w.SelectTools(Category::Fill);
+    QCOMPARE(w.State.PageCount, std::int16_t(2));
+    QVERIFY(!w.Picture13[0]->isEnabled() && w.Picture13[1]->isEnabled());
+    click(w.Picture14[3], QPoint(10, 10));
+
+    click(w.Picture13[1], QPoint(3, 3));
+    QCOMPARE(w.State.CurrentPage, std::int16_t(2));
+    QVERIFY(w.Picture13[0]->isEnabled() && !w.Picture13[1]->isEnabled());
+    QCOMPARE(w.Picture14[1]->Tag, QStringLiteral("Zgrey5.bmp"));
+    QVERIFY(w.Picture14[1]->isVisible() && !w.Picture14[2]->isVisible());
+    QCOMPARE(rgb(w.Picture14[1]->surface().Image().pixel(20, 20)), rgb(qRgb(100, 100, 255)));
+    QCOMPARE(w.State.CurrentFillSwatch, std::int16_t(3)); // the choice stays
+
+    click(w.Picture13[0], QPoint(3, 3));
+    QCOMPARE(w.State.CurrentPage, std::int16_t(1));
+    QVERIFY(!w.Picture13[0]->isEnabled() && w.Picture13[1]->isEnabled());
+    QCOMPARE(w.Picture14[3]->Tag, QStringLiteral("Zgrey1.bmp"));
+    QCOMPARE(rgb(w.Picture14[3]->surface().Image().pixel(20, 20)), rgb(qRgb(100, 100, 255)));
 }
 
 void TestFillErase::noSwatchFillsNothing()
