@@ -15,7 +15,7 @@ class RegionFinder {
 public:
     RegionFinder(const QImage &image, QRgb target)
         : image_(image), width_(image.width()), height_(image.height()), target_(target & 0x00FFFFFF),
-          visited_(static_cast<size_t>(width_) * height_, false)
+          visited_(static_cast<size_t>(width_) * height_, 0)
     {
     }
 
@@ -55,7 +55,7 @@ private:
             while (right + 1 < width_ && matches(right + 1, row, base))
                 ++right;
             for (int i = left; i <= right; ++i)
-                visited_[base + i] = true;
+                visited_[base + i] = 1;
             spans_.push_back({s.y, left, right});
             if (s.y > 0)
                 pending_.push_back({s.y - 1, left, right});
@@ -69,7 +69,7 @@ private:
     int width_;
     int height_;
     QRgb target_;
-    std::vector<bool> visited_;
+    std::vector<quint8> visited_; // bytes, not bits: the scan reads them for every pixel
     std::vector<Segment> pending_;
     std::vector<Span> spans_;
 };

@@ -322,6 +322,9 @@ void Form1::connectHandlers()
     connect(Picture36, &PictureBox::mouseMove, this, &Form1::Picture36_MouseMove);
     connect(Picture36, &PictureBox::keyDown, this, &Form1::Picture36_KeyDown);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+
+    connectFillHandlers();
+    connectEraserHandlers();
 }
 
 // The exit key is served by the window and by each of its controls that can
@@ -341,6 +344,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         if (ExitShortcut(vbKeyCode(key->key()), shiftCode(key->modifiers())))
             return true;
     }
+    watchEraserPointer(watched, event);
     return QWidget::eventFilter(watched, event);
 }
 

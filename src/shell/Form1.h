@@ -9,17 +9,21 @@
 //   Form1_Drawing.cpp  pencil, shapes, paint brush, pen width and colours
 //   Form1_Library.cpp  library listings and the pager
 //   Form1_Browser.cpp  the library browser: arrows, drags, drops, music
+//   Form1_Fill.cpp     the fill bucket and tile, swatches, the fill-style window
+//   Form1_Eraser.cpp   the standard eraser and the magic erasers' wipes
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "shell/AppState.h"
 #include "shell/Layout.h"
+#include "tools/CanvasAnimation.h"
 
 #include <QCursor>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -33,6 +37,7 @@ namespace brivo {
 class CaptionBar;
 class Dialog;
 class Form5;
+class Form7;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -275,6 +280,47 @@ public:
     static constexpr int MaxPlacedObjects = 100; // sticker and animation slots 1..100
     bool LoadStamp(const QString &path, double left, double top);
 
+    // ------------------------------------------------------------ fill tools (Form1_Fill.cpp)
+    void Picture11_Click(int Index);
+    void Picture13_Click(int Index);
+    void Picture14_Click(int Index);
+    void Picture11_MouseMove(int Index);
+    void Picture13_MouseMove(int Index);
+    void Picture14_MouseMove(int Index);
+    void FillColour_MouseMove();
+    // Fills the area around the canvas point (X, Y), in twips, with the
+    // swatch `pic`: one colour for the plain swatch of the bucket, its
+    // picture repeated otherwise.
+    void Pic_Flood(std::int16_t Num, int X, int Y, PictureBox *pic);
+    // The fill-style window, prepared in the fill colour and shown modally
+    // over this window; it returns at once, the window's buttons finish.
+    Form7 *openFillStyleWindow();
+    Form7 *fillStyleWindow() const { return form7_; }
+    // Reloads the page of fill styles and tints it with the line colour.
+    void retintFillSwatches();
+
+    // ------------------------------------------------------------ erasers (Form1_Eraser.cpp)
+    void Picture18_Click(int Index);
+    void Picture22_Click(int Index);
+    void Picture18_MouseMove(int Index);
+    void EraserToolBox_MouseMove();
+    void Slider1_Change();
+    void Slider1_MouseMove();
+    // The outline pattern: the picture becomes black outlines on white,
+    // sweeping in from the left.
+    void Pic_Outline();
+    // The eraser branches of the canvas events.
+    void eraserMouseDown(int Button, double X, double Y);
+    void eraserMouseMove(int Button, double X, double Y);
+    void eraserSquareFollows(double X, double Y);
+    void eraserMouseUp(int Button);
+    // Side of the eraser square in twips.
+    double eraserSideTwips() const;
+    // A wipe or a pattern sweep is still running on the canvas.
+    bool canvasAnimationRunning() const;
+    // Ends a running wipe or pattern sweep at once, with its last picture.
+    void finishCanvasAnimation();
+
 signals:
     // The program has ended (closed or Ctrl+End); the application quits.
     void programEnded();
@@ -338,6 +384,31 @@ private:
     void rubberBand(Figure &shape, double X, double Y);
     void setPreviewColor(VbColor color);
     bool isPolygonKind() const;
+
+    // fill tools (Form1_Fill.cpp)
+    void connectFillHandlers();
+    void recolourFillSwatches();
+    QString fillGalleryName() const;
+    void sweepPattern(std::vector<Span> spans, const QImage &pattern);
+
+    // erasers (Form1_Eraser.cpp)
+    void connectEraserHandlers();
+    void eraseUnderSquare(int Button, bool pressed);
+    void startMagicEraser();
+    void runClockWipe();
+    void runFanWipe();
+    void runFigureWipe(int figure);
+    void endMagicWipe();
+    QRectF eraserSquareRect() const;
+
+    // Handles the eraser's pointer over the caption and the slider.
+    void watchEraserPointer(QObject *watched, QEvent *event);
+    void showInvisibleCursor();
+
+    CanvasAnimation canvasAnimation_; // the running wipe or pattern sweep
+    Form7 *form7_ = nullptr;
+    std::optional<QCursor> noneCursor_; // the invisible cursor over the canvas while erasing
+    bool noneCursorTried_ = false;
 
     Services services_;
     MainLayout layout_;

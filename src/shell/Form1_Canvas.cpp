@@ -3,23 +3,37 @@
 #include "shell/Form1.h"
 
 #include <QLabel>
+#include <cmath>
 
 namespace brivo {
 
 void Form1::DrawingBox_MouseDown(int Button, int, double X, double Y)
 {
     Surface &canvas = DrawingBox->surface();
+    // A pattern still sweeping is completed before anything else is drawn.
+    finishCanvasAnimation();
     // 1. The browser's status line is cleared.
     Label3->clear();
     // 2. Sticker: the marquee starts here when the selection rectangle comes.
     // 3. The canvas takes the tools' colours.
     canvas.ForeColor = LineColor();
     canvas.FillColor = FillColor();
-    // 4-5. Magic stamps and erasers paint here when they come.
+    // 4. Magic stamps paint here when they come.
+    // 5. Erasers.
+    if (State.CurrentCategory == Category::Eraser)
+        eraserMouseDown(Button, X, Y);
     // 6. Drawing.
     if (Button == LeftButton && State.CurrentCategory == Category::Drawing)
         pencilMouseDown(Button, X, Y);
-    // 7-8. Fills, text boxes and the canvas menu's capture come with their tools.
+    // 7. Fills, with any button.
+    if (State.CurrentCategory == Category::Fill && State.CurrentFillSwatch != 0 &&
+        State.CurrentFillSwatch < static_cast<int>(Picture14.size())) {
+        playSound(QStringLiteral("EraserMove.wav"));
+        Pic_Flood(0, static_cast<int>(std::nearbyint(X)), static_cast<int>(std::nearbyint(Y)),
+                  Picture14[State.CurrentFillSwatch]);
+        playSound(QStringLiteral("PencilTool.wav"));
+    }
+    // 8. Text boxes and the canvas menu's capture come with their tools.
 }
 
 void Form1::DrawingBox_MouseMove(int Button, int, double X, double Y)
@@ -29,9 +43,15 @@ void Form1::DrawingBox_MouseMove(int Button, int, double X, double Y)
         playSound(QStringLiteral("Sound.wav"));
         State.MusicPreviewSlot = -1;
     }
+    // 4. The standard eraser erases where its square stands.
+    if (State.CurrentCategory == Category::Eraser)
+        eraserMouseMove(Button, X, Y);
     // 5. Drawing.
     if (State.CurrentCategory == Category::Drawing)
         pencilMouseMove(Button, X, Y);
+    // 6. The eraser square follows the pointer.
+    if (State.CurrentCategory == Category::Eraser)
+        eraserSquareFollows(X, Y);
 }
 
 void Form1::DrawingBox_MouseUp(int Button, int, double X, double Y)
@@ -39,6 +59,9 @@ void Form1::DrawingBox_MouseUp(int Button, int, double X, double Y)
     // 2. Drawing with the pencil: the shape is finished.
     if (Button == LeftButton && State.CurrentCategory == Category::Drawing && State.CurrentPickTool == PencilTool)
         pencilMouseUp(Button, X, Y);
+    // 3. The standard eraser is lifted.
+    if (State.CurrentCategory == Category::Eraser)
+        eraserMouseUp(Button);
 }
 
 void Form1::DrawingBox_Click()
@@ -64,6 +87,12 @@ void Form1::DrawingBox_LostFocus()
         closePolygon(State.CurrentShapeKind != Shape::Polygon);
 }
 
-void Form1::DrawingArea_Click() { DrawingBox->setEnabled(true); }
+// Presses on the disabled canvas reach its frame; while a wipe runs the
+// canvas stays disabled until the wipe's end enables it.
+void Form1::DrawingArea_Click()
+{
+    if (!canvasAnimationRunning())
+        DrawingBox->setEnabled(true);
+}
 
 } // namespace brivo

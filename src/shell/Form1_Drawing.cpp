@@ -339,7 +339,10 @@ void Form1::Picture15_MouseDown(int Button)
     setLineColor(*chosen);
     setPreviewColor(*chosen);
     DrawingBox->surface().ForeColor = *chosen;
-    // The fill swatches and the text box take the colour when they come.
+    // The fill styles on show are tinted in the new colour.
+    if (State.CurrentCategory == Category::Fill && State.CurrentFillTool == 0)
+        retintFillSwatches();
+    // The text box takes the colour when it comes.
 }
 
 void Form1::Picture17_MouseDown(int Button)
@@ -352,7 +355,8 @@ void Form1::Picture17_MouseDown(int Button)
         setFillColor(*chosen);
         DrawingBox->surface().FillColor = *chosen;
     }
-    // The right button opens the fill-style window when it comes.
+    if (Button == RightButton)
+        openFillStyleWindow();
 }
 
 } // namespace brivo

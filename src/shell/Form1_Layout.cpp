@@ -254,6 +254,8 @@ void Form1::MBottomPencilSetting()
     for (int i = 0; i < 2; ++i)
         place(Picture18[i], E.Picture18[i]);
     paintGroup(Picture18.data(), 2, MPicture1.Image());
+    Slider1_Change(); // the square starts at its smallest side
+    Picture18_Click(0); // "Standard Eraser"
 
     // 13. The magic-eraser area and its five patterns.
     prepareLook(15, MPicture1);

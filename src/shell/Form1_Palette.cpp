@@ -52,13 +52,14 @@ void Form1::SelectTools(int no)
         prepareLook(11, MPicture2);
         prepareLook(12, MPicture3);
         showOnly(FillColour);
-        // The fill tools choose "Fill Bucket" when they come.
+        Picture11_Click(0); // "Fill Bucket"
         DrawingBox->setCustomCursor(&Image6);
         break;
     case Category::Eraser:
         prepareLook(14, MPicture1);
         prepareLook(15, MPicture2);
         showOnly(EraserToolBox);
+        // The eraser chosen earlier stays chosen.
         break;
     case Category::Text: showOnly(TextToolBox); break;
     default: // the library categories
