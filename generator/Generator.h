@@ -15,5 +15,6 @@ void writeFile(const QString &path, const QByteArray &bytes);
 // Each part of the library has one writer.
 void writeSupports(const QDir &source); // interface sounds, None.ico, HTMQuorl.txt
 void writeBackgrounds(const QDir &source);  // scenes and colouring pages
+void writeStickers(const QDir &source);     // cut-out pictures on a key colour
 
 } // namespace gen
