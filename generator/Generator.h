@@ -16,5 +16,8 @@ void writeFile(const QString &path, const QByteArray &bytes);
 void writeSupports(const QDir &source); // interface sounds, None.ico, HTMQuorl.txt
 void writeBackgrounds(const QDir &source);  // scenes and colouring pages
 void writeStickers(const QDir &source);     // cut-out pictures on a key colour
+void writeStamps(const QDir &source);       // see-through pictures to press
+void writeMagicStamps(const QDir &source);  // sets of small pictures for the magic brush
+void writePaintStyles(const QDir &source);  // the paint brush's pictures
 
 } // namespace gen

@@ -38,6 +38,9 @@ int main(int argc, char **argv)
         gen::writeSupports(source);
         gen::writeBackgrounds(source);
         gen::writeStickers(source);
+        gen::writeStamps(source);
+        gen::writeMagicStamps(source);
+        gen::writePaintStyles(source);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "brivo-generate: %s\n", e.what());
         return 1;
