@@ -19,5 +19,6 @@ void writeStickers(const QDir &source);     // cut-out pictures on a key colour
 void writeStamps(const QDir &source);       // see-through pictures to press
 void writeMagicStamps(const QDir &source);  // sets of small pictures for the magic brush
 void writePaintStyles(const QDir &source);  // the paint brush's pictures
+void writeAnimations(const QDir &source);   // animated GIF files
 
 } // namespace gen

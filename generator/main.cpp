@@ -41,6 +41,7 @@ int main(int argc, char **argv)
         gen::writeStamps(source);
         gen::writeMagicStamps(source);
         gen::writePaintStyles(source);
+        gen::writeAnimations(source);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "brivo-generate: %s\n", e.what());
         return 1;
