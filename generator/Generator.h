@@ -20,5 +20,7 @@ void writeStamps(const QDir &source);       // see-through pictures to press
 void writeMagicStamps(const QDir &source);  // sets of small pictures for the magic brush
 void writePaintStyles(const QDir &source);  // the paint brush's pictures
 void writeAnimations(const QDir &source);   // animated GIF files
+void writeFillstyles(const QDir &source);   // patterns tinted with the line colour
+void writeFillTiles(const QDir &source);    // colourful seamless tiles
 
 } // namespace gen

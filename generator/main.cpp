@@ -42,6 +42,8 @@ int main(int argc, char **argv)
         gen::writeMagicStamps(source);
         gen::writePaintStyles(source);
         gen::writeAnimations(source);
+        gen::writeFillstyles(source);
+        gen::writeFillTiles(source);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "brivo-generate: %s\n", e.what());
         return 1;
