@@ -22,5 +22,6 @@ void writePaintStyles(const QDir &source);  // the paint brush's pictures
 void writeAnimations(const QDir &source);   // animated GIF files
 void writeFillstyles(const QDir &source);   // patterns tinted with the line colour
 void writeFillTiles(const QDir &source);    // colourful seamless tiles
+void writeMusic(const QDir &source);        // looping tunes with their thumbnails
 
 } // namespace gen

@@ -44,6 +44,7 @@ int main(int argc, char **argv)
         gen::writeAnimations(source);
         gen::writeFillstyles(source);
         gen::writeFillTiles(source);
+        gen::writeMusic(source);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "brivo-generate: %s\n", e.what());
         return 1;
