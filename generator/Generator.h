@@ -23,5 +23,6 @@ void writeAnimations(const QDir &source);   // animated GIF files
 void writeFillstyles(const QDir &source);   // patterns tinted with the line colour
 void writeFillTiles(const QDir &source);    // colourful seamless tiles
 void writeMusic(const QDir &source);        // looping tunes with their thumbnails
+void writeLetterSheets(const QDir &source); // "Text": letter sheets of fancy text
 
 } // namespace gen

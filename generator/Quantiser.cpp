@@ -93,7 +93,10 @@ int distance(QRgb a, QRgb b)
     return 3 * dr * dr + 4 * dg * dg + 2 * db * db; // green counts most to the eye
 }
 
-std::vector<QRgb> choosePalette(const std::map<QRgb, std::uint32_t> &histogram, int size)
+// The palette for `histogram`: its exact colours when they fit, otherwise
+// the most frequent colour exactly (the background or colour key) followed
+// by a median cut of the rest.
+std::vector<QRgb> choosePalette(const std::map<QRgb, std::uint32_t> &histogram, int size, QRgb &reserved)
 {
     std::vector<ColourCount> colours;
     colours.reserve(histogram.size());
@@ -105,15 +108,21 @@ std::vector<QRgb> choosePalette(const std::map<QRgb, std::uint32_t> &histogram, 
             exact.push_back(c.colour);
         return exact;
     }
+    auto dominant = std::max_element(colours.begin(), colours.end(),
+                                     [](const ColourCount &a, const ColourCount &b) { return a.count < b.count; });
+    reserved = dominant->colour;
+    colours.erase(dominant);
     std::vector<Box> boxes{{0, colours.size()}};
     measure(boxes.front(), colours);
-    while (static_cast<int>(boxes.size()) < size && splitWidest(boxes, colours)) {
+    while (static_cast<int>(boxes.size()) < size - 1 && splitWidest(boxes, colours)) {
     }
     std::vector<QRgb> palette;
     for (const Box &box : boxes)
         palette.push_back(average(box, colours));
     std::sort(palette.begin(), palette.end());
     palette.erase(std::unique(palette.begin(), palette.end()), palette.end());
+    palette.erase(std::remove(palette.begin(), palette.end(), reserved), palette.end());
+    palette.insert(palette.begin(), reserved);
     return palette;
 }
 
@@ -148,7 +157,11 @@ IndexedPicture quantise(const QImage &image, bool keepTransparency, int variant)
         }
     }
     const int opaqueSlots = anyTransparent ? MaxColours - 1 : MaxColours;
-    std::vector<QRgb> palette = choosePalette(histogram, opaqueSlots);
+    // A colour kept exactly that only its own pixels may use, so no motif
+    // pixel is ever coded as the background or key colour.
+    QRgb reserved = 0;
+    std::vector<QRgb> palette = choosePalette(histogram, opaqueSlots, reserved);
+    const bool hasReserved = reserved != 0;
     if (palette.empty())
         palette.push_back(qRgb(255, 255, 255)); // a fully transparent picture still needs a colour
     if (anyTransparent)
@@ -158,15 +171,20 @@ IndexedPicture quantise(const QImage &image, bool keepTransparency, int variant)
     std::rotate(palette.begin(), palette.begin() + shift, palette.end());
     if (anyTransparent)
         out.transparentIndex = (size - 1 - shift + size) % size;
+    const int reservedIndex = hasReserved ? (size - shift) % size : -1;
 
     std::map<QRgb, std::uint8_t> nearest; // looked up only, never iterated
     auto indexOf = [&](QRgb colour) {
         auto it = nearest.find(colour);
         if (it != nearest.end())
             return it->second;
+        if (colour == reserved && hasReserved) {
+            nearest.emplace(colour, static_cast<std::uint8_t>(reservedIndex));
+            return static_cast<std::uint8_t>(reservedIndex);
+        }
         int best = -1, bestDistance = 0;
         for (int i = 0; i < size; ++i) {
-            if (i == out.transparentIndex)
+            if (i == out.transparentIndex || i == reservedIndex)
                 continue;
             const int d = distance(colour, palette[i]);
             if (best < 0 || d < bestDistance) {

@@ -45,6 +45,7 @@ int main(int argc, char **argv)
         gen::writeFillstyles(source);
         gen::writeFillTiles(source);
         gen::writeMusic(source);
+        gen::writeLetterSheets(source);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "brivo-generate: %s\n", e.what());
         return 1;
