@@ -24,5 +24,6 @@ void writeFillstyles(const QDir &source);   // patterns tinted with the line col
 void writeFillTiles(const QDir &source);    // colourful seamless tiles
 void writeMusic(const QDir &source);        // looping tunes with their thumbnails
 void writeLetterSheets(const QDir &source); // "Text": letter sheets of fancy text
+void writeHelp(const QDir &source);         // the help documents (HTML)
 
 } // namespace gen

@@ -46,6 +46,7 @@ int main(int argc, char **argv)
         gen::writeFillTiles(source);
         gen::writeMusic(source);
         gen::writeLetterSheets(source);
+        gen::writeHelp(source);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "brivo-generate: %s\n", e.what());
         return 1;
