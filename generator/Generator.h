@@ -26,4 +26,8 @@ void writeMusic(const QDir &source);        // looping tunes with their thumbnai
 void writeLetterSheets(const QDir &source); // "Text": letter sheets of fancy text
 void writeHelp(const QDir &source);         // the help documents (HTML)
 
+// brivo-generate --contact-sheet OUT.png SOURCE_DIR: every picture under
+// SOURCE_DIR small, with its path, in one PNG file. Returns the exit code.
+int contactSheetCommand(const QString &outputPng, const QString &sourceDir);
+
 } // namespace gen
