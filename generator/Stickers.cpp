@@ -168,7 +168,7 @@ void dog(QPainter &p)
 void bunny(QPainter &p)
 {
     for (int side : {-1, 1}) {
-        const QRectF ear(Centre.x() + side * 62 - 40, Centre.y() - 290, 80, 220);
+        const QRectF ear(Centre.x() + side * 62 - 38, Centre.y() - 228, 76, 170);
         p.save();
         p.translate(ear.center());
         p.rotate(side * 10);
@@ -562,7 +562,7 @@ void lollipop(QPainter &p)
 
 void partyHat(QPainter &p)
 {
-    const QPainterPath cone = triangle(QPointF(240, 40), QPointF(90, 420), QPointF(390, 420));
+    const QPainterPath cone = triangle(QPointF(240, 62), QPointF(90, 420), QPointF(390, 420));
     blob(p, cone, colour::Purple, Outline);
     p.save();
     p.setClipPath(cone);
@@ -580,7 +580,7 @@ void partyHat(QPainter &p)
     blob(p, cone, Qt::NoBrush, Outline);
     for (int i = 0; i < 5; ++i)
         blob(p, circlePath(QPointF(110 + i * 65, 425), 30), i % 2 ? colour::Yellow : colour::Pink, 6);
-    blob(p, flowerPath(QPointF(240, 40), 42, 8), colour::Orange, 6);
+    blob(p, flowerPath(QPointF(240, 56), 40, 8), colour::Orange, 6);
 }
 
 void balloons(QPainter &p)
@@ -604,7 +604,7 @@ void balloons(QPainter &p)
 
 // ---- space -------------------------------------------------------------
 
-void spaceRocket(QPainter &p) { rocket(p, Look{}, Centre, 400, 20); }
+void spaceRocket(QPainter &p) { rocket(p, Look{}, QPointF(240, 220), 350, 20); }
 
 void ringedPlanet(QPainter &p)
 {
