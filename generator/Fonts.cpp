@@ -28,8 +28,6 @@ FontFile fileOf(FontFace face)
         return {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", "fonts-comfortaa", true};
     case FontFace::AndikaBold:
         return {"/usr/share/fonts/truetype/andika/Andika-Bold.ttf", "fonts-sil-andika", true};
-    case FontFace::NotoColorEmoji:
-        return {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "fonts-noto-color-emoji", false};
     }
     throw std::logic_error("unknown font face");
 }

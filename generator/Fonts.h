@@ -7,7 +7,7 @@
 
 namespace gen {
 
-enum class FontFace { DejaVuSansBold, ComicNeueBold, LobsterTwoBold, ComfortaaBold, AndikaBold, NotoColorEmoji };
+enum class FontFace { DejaVuSansBold, ComicNeueBold, LobsterTwoBold, ComfortaaBold, AndikaBold };
 
 // The font of `face` at `pixelSize`; throws std::runtime_error naming the
 // missing file and its package when the font file is not there.

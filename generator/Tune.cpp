@@ -20,16 +20,22 @@ void addPluck(Samples &out, std::size_t start, double seconds, double hz, double
     const double fallStep = std::exp(-3.2 / (seconds * SampleRate));
     const double secondStep = std::exp(-6.0 / SampleRate), thirdStep = std::exp(-9.0 / SampleRate);
     double fall = 1, second = brightness * 0.45, third = brightness * 0.2;
+    // The phase turns as a unit vector rotated once per sample; the second
+    // and third harmonics follow from it without calling sin at all.
     const double w = 2 * M_PI * hz / SampleRate;
+    const double turnCos = std::cos(w), turnSin = std::sin(w);
+    double x = 1, y = 0; // cos and sin of the phase
     for (std::size_t i = 0; i < count; ++i) {
         const double rise = double(i) < attack ? double(i) / attack : 1.0;
         const double release = i + 200 > count ? double(count - i) / 200 : 1.0;
-        const double phase = w * double(i);
-        const double s = std::sin(phase) + second * std::sin(2 * phase) + third * std::sin(3 * phase);
+        const double s = y + second * 2 * y * x + third * y * (3 - 4 * y * y);
         out[(start + i) % out.size()] += static_cast<float>(volume * rise * fall * release * s);
         fall *= fallStep;
         second *= secondStep;
         third *= thirdStep;
+        const double nx = x * turnCos - y * turnSin;
+        y = x * turnSin + y * turnCos;
+        x = nx;
     }
 }
 
