@@ -15,7 +15,7 @@ double frequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 void addPluck(Samples &out, std::size_t start, double seconds, double hz, double volume, double brightness)
 {
     const auto count = static_cast<std::size_t>(seconds * SampleRate);
-    const double attack = 0.004 * SampleRate;
+    const double attack = 0.008 * SampleRate; // soft enough not to click
     // The envelopes are exponentials, advanced by one factor per sample.
     const double fallStep = std::exp(-3.2 / (seconds * SampleRate));
     const double secondStep = std::exp(-6.0 / SampleRate), thirdStep = std::exp(-9.0 / SampleRate);
