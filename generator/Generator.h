@@ -15,5 +15,20 @@ void writeFile(const QString &path, const QByteArray &bytes);
 // Each part of the library has one writer.
 void writeSupports(const QDir &source); // interface sounds, None.ico, HTMQuorl.txt
 void writeSkin(const QDir &source);     // Skin/Strip01.png .. Strip16.png
+void writeBackgrounds(const QDir &source);  // scenes and colouring pages
+void writeStickers(const QDir &source);     // cut-out pictures on a key colour
+void writeStamps(const QDir &source);       // see-through pictures to press
+void writeMagicStamps(const QDir &source);  // sets of small pictures for the magic brush
+void writePaintStyles(const QDir &source);  // the paint brush's pictures
+void writeAnimations(const QDir &source);   // animated GIF files
+void writeFillstyles(const QDir &source);   // patterns tinted with the line colour
+void writeFillTiles(const QDir &source);    // colourful seamless tiles
+void writeMusic(const QDir &source);        // looping tunes with their thumbnails
+void writeLetterSheets(const QDir &source); // "Text": letter sheets of fancy text
+void writeHelp(const QDir &source);         // the help documents (HTML)
+
+// brivo-generate --contact-sheet OUT.png SOURCE_DIR: every picture under
+// SOURCE_DIR small, with its path, in one PNG file. Returns the exit code.
+int contactSheetCommand(const QString &outputPng, const QString &sourceDir);
 
 } // namespace gen

@@ -1,4 +1,6 @@
 // brivo-generate OUTPUT_DIR: writes the library tree "Source" into OUTPUT_DIR.
+// brivo-generate --contact-sheet OUT.png SOURCE_DIR: draws every picture of a
+// library tree small, with its path, into one PNG file.
 #include "Generator.h"
 
 #include <QFile>
@@ -29,6 +31,8 @@ int main(int argc, char **argv)
     // Fonts and painting need a GUI application, never a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--contact-sheet") == 0)
+        return gen::contactSheetCommand(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc != 2) {
         std::fprintf(stderr, "usage: brivo-generate OUTPUT_DIR\n");
         return 2;
@@ -37,6 +41,17 @@ int main(int argc, char **argv)
         const QDir source = gen::ensureDir(QDir(QString::fromLocal8Bit(argv[1])), QStringLiteral("."));
         gen::writeSupports(source);
         gen::writeSkin(source);
+        gen::writeBackgrounds(source);
+        gen::writeStickers(source);
+        gen::writeStamps(source);
+        gen::writeMagicStamps(source);
+        gen::writePaintStyles(source);
+        gen::writeAnimations(source);
+        gen::writeFillstyles(source);
+        gen::writeFillTiles(source);
+        gen::writeMusic(source);
+        gen::writeLetterSheets(source);
+        gen::writeHelp(source);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "brivo-generate: %s\n", e.what());
         return 1;

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgif-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-comic-neue fonts-lobstertwo fonts-comfortaa fonts-sil-andika
   imagemagick
 )
 

@@ -1,0 +1,26 @@
+#pragma once
+// Square pictures that repeat without a seam: whatever is drawn across one
+// edge comes back in at the opposite edge.
+#include <QImage>
+#include <QPainter>
+#include <functional>
+
+namespace gen {
+
+// The fill swatches and tiles are this size: about the size of a swatch box
+// on a 1024 x 768 screen, so showing them hardly rescales them.
+inline constexpr int TileSide = 84;
+
+enum class Wrap {
+    // The motif is drawn nine times, shifted by a whole tile in every
+    // direction, so anything across an edge comes back at the other side.
+    NineCopies,
+    // The motif draws its own overlapping rows beyond the edges (scales
+    // that overlap in one order), where nine copies would stack wrongly.
+    Itself
+};
+
+QImage seamlessTile(const QColor &background, const std::function<void(QPainter &)> &motif,
+                    Wrap wrap = Wrap::NineCopies);
+
+} // namespace gen
