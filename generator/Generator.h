@@ -14,5 +14,6 @@ void writeFile(const QString &path, const QByteArray &bytes);
 
 // Each part of the library has one writer.
 void writeSupports(const QDir &source); // interface sounds, None.ico, HTMQuorl.txt
+void writeMetafileStickers(const QDir &source); // "Stickers/Party": vector stickers
 
 } // namespace gen

@@ -36,6 +36,7 @@ int main(int argc, char **argv)
     try {
         const QDir source = gen::ensureDir(QDir(QString::fromLocal8Bit(argv[1])), QStringLiteral("."));
         gen::writeSupports(source);
+        gen::writeMetafileStickers(source);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "brivo-generate: %s\n", e.what());
         return 1;

@@ -347,6 +347,8 @@ private slots:
     void damagedCopiesOfAValidFileNeverCrash();
     void pictureLoaderReadsMetafiles();
     void agreesLooselyWithImageMagick();
+    void libraryStickersAreDrawn_data();
+    void libraryStickersAreDrawn();
 };
 
 void TestMetafile::sizeComesFromTheFrame_data()
@@ -638,6 +640,37 @@ void TestMetafile::agreesLooselyWithImageMagick()
                                                 .arg(mine.y())
                                                 .arg(describe(a), describe(b))));
     }
+}
+
+void TestMetafile::libraryStickersAreDrawn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Balloon") << QStringLiteral("Balloon.wmf");
+    QTest::newRow("Gift") << QStringLiteral("Gift.wmf");
+}
+
+// The metafile stickers of the library: a see-through white from the top-left
+// corner, around a colourful motif that fills much of the frame.
+void TestMetafile::libraryStickersAreDrawn()
+{
+    QFETCH(QString, name);
+    const MetafileResult r = renderMetafile(QStringLiteral(BRIVO_APP_DIR "/Source/Stickers/Party/") + name);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    QCOMPARE(r.image.pixel(0, 0), White);
+    QSet<QRgb> colors;
+    int motif = 0;
+    for (int y = 0; y < r.image.height(); ++y)
+        for (int x = 0; x < r.image.width(); ++x) {
+            const QRgb c = r.image.pixel(x, y);
+            colors.insert(c);
+            motif += c != White;
+        }
+    QVERIFY(motif > r.image.width() * r.image.height() / 3);
+    QVERIFY(colors.size() >= 5);
+    // Every corner is see-through, so the sticker shows only its motif.
+    for (const QPoint &corner : {QPoint(r.image.width() - 1, 0), QPoint(0, r.image.height() - 1),
+                                 QPoint(r.image.width() - 1, r.image.height() - 1)})
+        QCOMPARE(r.image.pixel(corner), White);
 }
 
 QTEST_MAIN(TestMetafile)
