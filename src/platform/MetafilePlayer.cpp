@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace brivo {
 
@@ -96,7 +97,7 @@ qreal ellipseAngle(const QRectF &box, QPointF radial)
     const QPointF c = box.center();
     const qreal rx = std::max<qreal>(box.width() / 2, 0.5);
     const qreal ry = std::max<qreal>(box.height() / 2, 0.5);
-    return std::atan2(-(radial.y() - c.y()) / ry, (radial.x() - c.x()) / rx) * 180.0 / M_PI;
+    return std::atan2(-(radial.y() - c.y()) / ry, (radial.x() - c.x()) / rx) * 180.0 / std::numbers::pi;
 }
 
 // Arcs run anticlockwise from the start radial to the end radial; equal
