@@ -225,6 +225,26 @@ void WmfWriter::textOut(int x, int y, const QByteArray &latin1)
     record(wmf::TextOut, p);
 }
 
+void WmfWriter::extTextOut(int x, int y, const QByteArray &latin1, quint16 options, const QRect &box)
+{
+    QByteArray p = words({y, x, static_cast<int>(latin1.size()), options});
+    if (options & (wmf::TextOpaque | wmf::TextClipped))
+        p.append(words({box.left(), box.top(), box.left() + box.width(), box.top() + box.height()}));
+    p.append(latin1);
+    if (latin1.size() % 2)
+        p.append('\0');
+    record(wmf::ExtTextOut, p);
+}
+
+void WmfWriter::patBlt(const QRect &rect, quint32 rop)
+{
+    QByteArray p;
+    put32(p, rop);
+    for (int v : {rect.height(), rect.width(), rect.y(), rect.x()})
+        put16(p, v);
+    record(wmf::PatBlt, p);
+}
+
 void WmfWriter::setPixel(int x, int y, QRgb color)
 {
     QByteArray p;

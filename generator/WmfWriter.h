@@ -64,6 +64,11 @@ public:
     void pie(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
     void chord(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
     void textOut(int x, int y, const QByteArray &latin1);
+    // Text with options: TextOpaque fills `box` with the background colour
+    // first, TextClipped keeps the text inside it.
+    void extTextOut(int x, int y, const QByteArray &latin1, quint16 options, const QRect &box);
+    // Paints the rectangle with the brush (or inverts it, blackens it...).
+    void patBlt(const QRect &rect, quint32 rop);
     void setPixel(int x, int y, QRgb color);
     // The whole of `image` (stored as a 24-bit bitmap) stretched over `target`.
     void stretchDib(const QImage &image, const QRect &target, quint32 rop = brivo::wmf::SrcCopy);

@@ -206,6 +206,26 @@ QByteArray clipped()
     return w.bytes();
 }
 
+QByteArray blitsAndPixels()
+{
+    WmfWriter w = pixelFrame(40, 40);
+    selectSolidBrush(w, Green);
+    w.patBlt(QRect(0, 0, 20, 40), wmf::PatCopy);
+    w.patBlt(QRect(10, 0, 20, 10), wmf::DstInvert); // green turns magenta, white turns black
+    w.patBlt(QRect(30, 30, 10, 10), wmf::Blackness);
+    w.setPixel(35, 5, Blue);
+    return w.bytes();
+}
+
+QByteArray opaqueTextBox()
+{
+    WmfWriter w = pixelFrame(60, 40);
+    w.setBkColor(Yellow);
+    w.setTextColor(Blue);
+    w.extTextOut(5, 5, "Hi", wmf::TextOpaque | wmf::TextClipped, QRect(2, 2, 30, 30));
+    return w.bytes();
+}
+
 QByteArray deletedWhileSelected()
 {
     WmfWriter w = pixelFrame(40, 40);
@@ -445,6 +465,12 @@ void TestMetafile::drawsRecords_data()
                                           << QList<Probe>{{{20, 20}, qRgb(0, 255, 255)}, {{5, 5}, Red}};
     QTest::newRow("clip rectangle, restored with the state")
         << clipped() << QList<Probe>{{{15, 15}, Blue}, {{25, 25}, White}, {{5, 5}, White}, {{35, 35}, Blue}};
+    QTest::newRow("pattern blits and a single pixel")
+        << blitsAndPixels()
+        << QList<Probe>{{{5, 20}, Green}, {{15, 5}, qRgb(255, 55, 255)}, {{25, 5}, Black}, {{25, 20}, White},
+                        {{35, 35}, Black}, {{35, 5}, Blue}, {{36, 5}, White}};
+    QTest::newRow("text box filled with the background colour")
+        << opaqueTextBox() << QList<Probe>{{{3, 3}, Yellow}, {{31, 31}, Yellow}, {{32, 20}, White}, {{1, 1}, White}};
     QTest::newRow("a deleted brush stays selected")
         << deletedWhileSelected() << QList<Probe>{{{20, 20}, Green}};
     QTest::newRow("pattern brush tiles its bitmap")
