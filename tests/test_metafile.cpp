@@ -362,6 +362,7 @@ private slots:
     void drawsRecords_data();
     void drawsRecords();
     void textIsDrawnInTheTextColour();
+    void playsStretchedOverATarget();
     void damagedFilesGiveNoPicture_data();
     void damagedFilesGiveNoPicture();
     void damagedCopiesOfAValidFileNeverCrash();
@@ -518,6 +519,29 @@ void TestMetafile::textIsDrawnInTheTextColour()
     QVERIFY(countColor(r.image, Yellow, secondText) > 20); // opaque background behind it
     QCOMPARE(countColor(r.image, magenta, QRect(151, 0, 9, 60)), 0);
     QCOMPARE(countColor(r.image, magenta, QRect(0, 0, 160, 9)), 0);
+}
+
+// Drawn into a part of another picture (a background at the canvas's size),
+// the metafile is stretched over that part and leaves the rest alone.
+void TestMetafile::playsStretchedOverATarget()
+{
+    QImage canvas(220, 120, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    QString error;
+    QVERIFY2(playMetafile(filledEllipse(), painter, QRect(10, 10, 200, 100), &error), qPrintable(error));
+    QCOMPARE(painter.compositionMode(), QPainter::CompositionMode_Plus); // the painter is given back as it was
+    QVERIFY(!painter.hasClipping());
+    painter.end();
+    // The ellipse (10..90 of 100 x 100) now spans x 30..190 and y 20..100.
+    QCOMPARE(canvas.pixel(110, 60), Red);
+    QCOMPARE(canvas.pixel(185, 60), Red);
+    QCOMPARE(canvas.pixel(200, 60), Black); // inside the target, but the metafile draws nothing there
+    QCOMPARE(canvas.pixel(5, 5), Black);
+    QCOMPARE(canvas.pixel(110, 15), Black);
+    QVERIFY(!playMetafile(QByteArray("not a metafile"), painter, QRect(0, 0, 10, 10), &error));
+    QVERIFY(!error.isEmpty());
 }
 
 void TestMetafile::damagedFilesGiveNoPicture_data()

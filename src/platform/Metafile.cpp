@@ -133,7 +133,11 @@ bool play(QByteArrayView bytes, const MetafileFrame &frame, QPainter &painter, c
 {
     const MetafileDeviceContext dc(frame.windowOrg, frame.windowExt, target);
     MetafilePlayer player(painter, target, dc, frame.objectCount);
-    return player.play(bytes.sliced(frame.recordsStart), error);
+    // The caller's painter gets its pen, modes and clip back afterwards.
+    painter.save();
+    const bool played = player.play(bytes.sliced(frame.recordsStart), error);
+    painter.restore();
+    return played;
 }
 
 } // namespace
