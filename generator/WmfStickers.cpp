@@ -74,7 +74,8 @@ QByteArray balloon()
     Paint paint(w);
     // The string, waving down from the knot.
     paint.pen(wmf::PenSolid, ThinLine, StringGrey);
-    w.polyline(QPolygon({QPoint(600, 950), QPoint(555, 1010), QPoint(640, 1070), QPoint(565, 1130), QPoint(610, 1180)}));
+    w.polyline(QPolygon(
+        {QPoint(600, 950), QPoint(555, 1010), QPoint(640, 1070), QPoint(565, 1130), QPoint(610, 1180)}));
     // The knot.
     paint.pen(wmf::PenSolid, BoldOutline, Outline);
     paint.brush(wmf::BrushSolid, BalloonRed);

@@ -301,13 +301,15 @@ QByteArray WmfWriter::bytes() const
         QByteArray header;
         put32(header, wmf::PlaceableKey);
         put16(header, 0);
-        for (int v : {bounds_.left(), bounds_.top(), bounds_.left() + bounds_.width(), bounds_.top() + bounds_.height()})
-            put16(header, v);
+        put16(header, bounds_.left());
+        put16(header, bounds_.top());
+        put16(header, bounds_.left() + bounds_.width());
+        put16(header, bounds_.top() + bounds_.height());
         put16(header, unitsPerInch_);
         put32(header, 0);
         quint16 checksum = 0;
         for (int i = 0; i < header.size(); i += 2)
-            checksum ^= static_cast<quint16>(static_cast<quint8>(header[i]) | (static_cast<quint8>(header[i + 1]) << 8));
+            checksum ^= qFromLittleEndian<quint16>(header.constData() + i);
         put16(header, checksum);
         out.append(header);
     }

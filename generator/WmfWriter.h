@@ -85,7 +85,8 @@ public:
 private:
     int addObject(quint16 function, const QByteArray &parameters);
     void box(quint16 function, int left, int top, int right, int bottom);
-    void arcLike(quint16 function, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+    void arcLike(quint16 function, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+                 int yEnd);
 
     bool placeable_ = false;
     QRect bounds_;

@@ -684,7 +684,8 @@ void TestMetafile::agreesLooselyWithImageMagick()
                               qRound(c.y() * theirs.height() / ours.image.height()));
         const QRgb a = ours.image.pixel(mine);
         const QRgb b = theirs.pixel(inTheirs);
-        const int distance = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        const int distance =
+            std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
         QVERIFY2(distance <= 30, qPrintable(QStringLiteral("at (%1, %2): ours %3, ImageMagick's %4")
                                                 .arg(mine.x())
                                                 .arg(mine.y())

@@ -167,7 +167,8 @@ void TestPictureTransforms::rotationByQuarterTurns()
     for (int j = 0; j < 2 * k; ++j)
         for (int i = 0; i < 2 * k; ++i) {
             const QPoint s = QPoint(k, k) + turnedBack(QPoint(i - k, j - k), quarterTurns);
-            QVERIFY2(r.picture.pixel(i, j) == source.pixel(s), qPrintable(QStringLiteral("pixel %1, %2").arg(i).arg(j)));
+            QVERIFY2(r.picture.pixel(i, j) == source.pixel(s),
+                     qPrintable(QStringLiteral("pixel %1, %2").arg(i).arg(j)));
         }
     // Anticlockwise: for a quarter turn, the source's right edge comes out on top.
     if (quarterTurns == 1)
@@ -358,7 +359,8 @@ void TestPictureTransforms::trimPicture_data()
         for (int x = 1; x <= 7; ++x)
             if (x == 1 || x == 7 || y == 1 || y == 7)
                 ring.setPixel(x, y, qRgb(0, 0, 255));
-    QRegion ringShape = QRegion(1, 1, 7, 1).united(QRegion(1, 7, 7, 1)).united(QRegion(1, 2, 1, 5)).united(QRegion(7, 2, 1, 5));
+    const QRegion ringShape =
+        QRegion(1, 1, 7, 1).united(QRegion(1, 7, 7, 1)).united(QRegion(1, 2, 1, 5)).united(QRegion(7, 2, 1, 5));
     QTest::newRow("a ring keeps its hole") << ring << ringShape;
     QTest::newRow("ARGB picture, key compared without alpha")
         << filled(4, 1, qRgb(255, 255, 255)).convertToFormat(QImage::Format_ARGB32) << QRegion();

@@ -35,7 +35,10 @@ public:
         out = bits_[static_cast<qsizetype>(py) * stride_ + static_cast<qsizetype>(px)];
         return true;
     }
-    bool readRounded(double x, double y, QRgb &out) const { return read(std::floor(x + 0.5), std::floor(y + 0.5), out); }
+    bool readRounded(double x, double y, QRgb &out) const
+    {
+        return read(std::floor(x + 0.5), std::floor(y + 0.5), out);
+    }
 
 private:
     const QRgb *bits_;

@@ -99,7 +99,8 @@ std::optional<MetafileFrame> readFrame(QByteArrayView bytes, QString &error)
     r.u32(); // size of the file: often wrong, and the records carry their own sizes
     const int objectCount = r.u16();
     if (!r.ok() || (type != 1 && type != 2) || headerWords != wmf::StandardHeaderWords) {
-        error = bytes.isEmpty() ? QStringLiteral("The metafile is empty.") : QStringLiteral("This is not a metafile, or its header is damaged.");
+        error = bytes.isEmpty() ? QStringLiteral("The metafile is empty.")
+                                : QStringLiteral("This is not a metafile, or its header is damaged.");
         return std::nullopt;
     }
     MetafileFrame frame;

@@ -1,27 +1,17 @@
+// The metafile player: the record loop, drawing state, objects, clipping,
+// pens and brushes on the picture, and the bounds of its work.
 #include "platform/MetafilePlayer.h"
 
 #include "platform/MetafileBitmap.h"
 #include "platform/Surface.h"
 
-#include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace brivo {
 
 namespace {
-
-QRgb readColorRef(MetafileRecordReader &r)
-{
-    const int red = r.u8();
-    const int green = r.u8();
-    const int blue = r.u8();
-    r.u8(); // reserved
-    return qRgb(red, green, blue);
-}
 
 // The brush hatches use the surface's 8 x 8 patterns, so a hatch looks the
 // same in a metafile as in a shape the child draws.
@@ -72,57 +62,6 @@ bool compositionOfRop2(quint16 rop, QPainter::CompositionMode &mode)
     default: mode = QPainter::CompositionMode_SourceOver; return true;
     }
 }
-
-// A bitmap against the picture; false for operations the player does not draw.
-bool compositionOfSourceRop(quint32 rop, QPainter::CompositionMode &mode)
-{
-    switch (rop) {
-    case wmf::SrcCopy: mode = QPainter::CompositionMode_Source; return true;
-    case wmf::SrcPaint: mode = QPainter::RasterOp_SourceOrDestination; return true;
-    case wmf::SrcAnd: mode = QPainter::RasterOp_SourceAndDestination; return true;
-    case wmf::SrcInvert: mode = QPainter::RasterOp_SourceXorDestination; return true;
-    case wmf::SrcErase: mode = QPainter::RasterOp_SourceAndNotDestination; return true;
-    case wmf::NotSrcCopy: mode = QPainter::RasterOp_NotSource; return true;
-    case wmf::NotSrcErase: mode = QPainter::RasterOp_NotSourceAndNotDestination; return true;
-    case wmf::MergePaint: mode = QPainter::RasterOp_NotSourceOrDestination; return true;
-    default: return false;
-    }
-}
-
-// Angle in degrees, as QPainterPath counts them (anticlockwise on the screen,
-// 0 at three o'clock), of the point where the ray from the box's centre
-// towards `radial` meets the ellipse of the box.
-qreal ellipseAngle(const QRectF &box, QPointF radial)
-{
-    const QPointF c = box.center();
-    const qreal rx = std::max<qreal>(box.width() / 2, 0.5);
-    const qreal ry = std::max<qreal>(box.height() / 2, 0.5);
-    return std::atan2(-(radial.y() - c.y()) / ry, (radial.x() - c.x()) / rx) * 180.0 / std::numbers::pi;
-}
-
-// Arcs run anticlockwise from the start radial to the end radial; equal
-// radials give the whole ellipse.
-qreal arcSweep(qreal start, qreal end)
-{
-    qreal sweep = std::fmod(end - start, 360.0);
-    if (sweep <= 0)
-        sweep += 360.0;
-    return sweep;
-}
-
-QString latin1Text(QByteArrayView bytes)
-{
-    qsizetype length = bytes.size();
-    while (length > 0 && bytes[length - 1] == '\0')
-        --length;
-    return QString::fromLatin1(bytes.first(length));
-}
-
-bool canDrawText() { return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr; }
-
-// Fonts beyond this many pixels only cost time.
-constexpr int MaxFontPixels = 4096;
-constexpr int DefaultFontPixels = 16;
 
 } // namespace
 
@@ -187,8 +126,8 @@ bool MetafilePlayer::playStateRecord(quint16 function, MetafileRecordReader &r)
 {
     MetafileDcState &s = dc_.state;
     switch (function) {
-    case wmf::SetBkColor: s.bkColor = readColorRef(r); return true;
-    case wmf::SetTextColor: s.textColor = readColorRef(r); return true;
+    case wmf::SetBkColor: s.bkColor = r.colorRef(); return true;
+    case wmf::SetTextColor: s.textColor = r.colorRef(); return true;
     case wmf::SetBkMode: s.bkMode = r.u16(); return true;
     case wmf::SetPolyFillMode: s.polyFillMode = r.u16(); return true;
     case wmf::SetRop2: s.rop2 = r.u16(); return true;
@@ -274,7 +213,7 @@ void MetafilePlayer::createPen(MetafileRecordReader &r)
     pen.style = r.u16();
     pen.width = r.s16();
     r.s16(); // the height of the width point is not used
-    pen.color = readColorRef(r);
+    pen.color = r.colorRef();
     if (r.ok())
         objects_.add(pen);
 }
@@ -283,7 +222,7 @@ void MetafilePlayer::createBrush(MetafileRecordReader &r)
 {
     MetafileBrush brush;
     brush.style = r.u16();
-    brush.color = readColorRef(r);
+    brush.color = r.colorRef();
     brush.hatch = r.u16();
     if (r.ok())
         objects_.add(brush);
@@ -352,7 +291,8 @@ bool MetafilePlayer::playClipRecord(quint16 function, MetafileRecordReader &r)
     const QPoint a = dc_.toDevice(QPointF(left, top));
     const QPoint b = dc_.toDevice(QPointF(right, bottom));
     // The clip box leaves its right and bottom edges out.
-    const QRect pixels(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::abs(a.x() - b.x()), std::abs(a.y() - b.y()));
+    const QRect pixels(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::abs(a.x() - b.x()),
+                       std::abs(a.y() - b.y()));
     MetafileDcState &s = dc_.state;
     const QRegion current = s.clipped ? s.clip : QRegion(device_);
     s.clip = function == wmf::IntersectClipRect ? current.intersected(pixels) : current.subtracted(pixels);
@@ -392,8 +332,6 @@ QPen MetafilePlayer::pen() const
     }
     return pen;
 }
-
-bool MetafilePlayer::penIsNull() const { return (dc_.state.pen.style & wmf::PenStyleMask) == wmf::PenNull; }
 
 QBrush MetafilePlayer::brush() const
 {
@@ -461,412 +399,6 @@ void MetafilePlayer::strokeOnly(const QPainterPath &path)
         painter_.strokePath(path, gaps);
     }
     painter_.strokePath(path, p);
-}
-
-// --- lines
-
-bool MetafilePlayer::playLineRecord(quint16 function, MetafileRecordReader &r)
-{
-    switch (function) {
-    case wmf::MoveTo: dc_.state.currentPosition = readLogicalYX(r).toPoint(); return true;
-    case wmf::LineTo: {
-        const QPointF to = readLogicalYX(r);
-        QPainterPath path(QPointF(dc_.toDevice(dc_.state.currentPosition)));
-        path.lineTo(QPointF(dc_.toDevice(to)));
-        dc_.state.currentPosition = to.toPoint();
-        if (r.ok())
-            strokeOnly(path);
-        return true;
-    }
-    case wmf::Polyline: {
-        const int count = r.s16();
-        const QPolygon points = readPoints(r, count);
-        if (points.size() >= 2) {
-            QPainterPath path;
-            path.addPolygon(QPolygonF(points));
-            strokeOnly(path);
-        }
-        return true;
-    }
-    default: return false;
-    }
-}
-
-QPointF MetafilePlayer::readLogicalYX(MetafileRecordReader &r)
-{
-    const int y = r.s16();
-    const int x = r.s16();
-    return QPointF(x, y);
-}
-
-QPoint MetafilePlayer::readPointYX(MetafileRecordReader &r) { return dc_.toDevice(readLogicalYX(r)); }
-
-QPolygon MetafilePlayer::readPoints(MetafileRecordReader &r, int count)
-{
-    if (count < 0 || count * 4 > r.remaining()) {
-        damage(QStringLiteral("A metafile record holds fewer points than it counts."));
-        return {};
-    }
-    if (!spendPoints(count))
-        return {};
-    QPolygon points(count);
-    for (int i = 0; i < count; ++i) {
-        const int x = r.s16();
-        const int y = r.s16();
-        points[i] = dc_.toDevice(QPointF(x, y));
-    }
-    return points;
-}
-
-// --- rectangles, ellipses, arcs
-
-QRectF MetafilePlayer::readBox(MetafileRecordReader &r)
-{
-    const QPoint a = readPointYX(r);
-    const QPoint b = readPointYX(r);
-    const int left = std::min(a.x(), b.x());
-    const int top = std::min(a.y(), b.y());
-    // The right and bottom edges are not part of the shape: a one-pixel pen
-    // drawn along this box lands on the last pixels inside them.
-    return QRectF(left, top, std::max(std::max(a.x(), b.x()) - left - 1, 0), std::max(std::max(a.y(), b.y()) - top - 1, 0));
-}
-
-bool MetafilePlayer::playShapeRecord(quint16 function, MetafileRecordReader &r)
-{
-    switch (function) {
-    case wmf::Rectangle: {
-        const QRectF box = insideFrame(readBox(r));
-        QPainterPath path;
-        path.addRect(box);
-        fillAndStroke(path);
-        return true;
-    }
-    case wmf::Ellipse: {
-        const QRectF box = insideFrame(readBox(r));
-        QPainterPath path;
-        path.addEllipse(box);
-        fillAndStroke(path);
-        return true;
-    }
-    case wmf::RoundRect: {
-        const qreal cornerHeight = dc_.deviceHeight(r.s16());
-        const qreal cornerWidth = dc_.deviceWidth(r.s16());
-        const QRectF box = insideFrame(readBox(r));
-        QPainterPath path;
-        path.addRoundedRect(box, std::min(cornerWidth / 2, box.width() / 2), std::min(cornerHeight / 2, box.height() / 2));
-        fillAndStroke(path);
-        return true;
-    }
-    case wmf::Arc:
-    case wmf::Pie:
-    case wmf::Chord: {
-        const QPointF end = readPointYX(r);
-        const QPointF start = readPointYX(r);
-        const QRectF box = insideFrame(readBox(r));
-        const qreal startAngle = ellipseAngle(box, start);
-        const qreal sweep = arcSweep(startAngle, ellipseAngle(box, end));
-        QPainterPath path;
-        if (function == wmf::Pie)
-            path.moveTo(box.center());
-        else
-            path.arcMoveTo(box, startAngle);
-        path.arcTo(box, startAngle, sweep);
-        if (function == wmf::Arc) {
-            strokeOnly(path);
-        } else {
-            path.closeSubpath();
-            fillAndStroke(path);
-        }
-        return true;
-    }
-    default: return false;
-    }
-}
-
-// --- polygons
-
-bool MetafilePlayer::playPolyRecord(quint16 function, MetafileRecordReader &r)
-{
-    const Qt::FillRule rule = dc_.state.polyFillMode == wmf::Winding ? Qt::WindingFill : Qt::OddEvenFill;
-    switch (function) {
-    case wmf::Polygon: {
-        const int count = r.s16();
-        const QPolygon points = readPoints(r, count);
-        if (points.size() >= 2) {
-            QPainterPath path;
-            path.setFillRule(rule);
-            path.addPolygon(QPolygonF(points));
-            path.closeSubpath();
-            fillAndStroke(path);
-        }
-        return true;
-    }
-    case wmf::PolyPolygon: {
-        const int polygons = r.u16();
-        if (polygons * 2 > r.remaining()) {
-            damage(QStringLiteral("A metafile record holds fewer polygons than it counts."));
-            return true;
-        }
-        std::vector<int> counts(static_cast<size_t>(polygons));
-        for (int &c : counts)
-            c = r.u16();
-        QPainterPath path;
-        path.setFillRule(rule);
-        for (int c : counts) {
-            const QPolygon points = readPoints(r, c);
-            if (!damage_.isEmpty())
-                return true;
-            if (points.size() >= 2) {
-                path.addPolygon(QPolygonF(points));
-                path.closeSubpath();
-            }
-        }
-        fillAndStroke(path);
-        return true;
-    }
-    default: return false;
-    }
-}
-
-// --- text
-
-bool MetafilePlayer::playTextRecord(quint16 function, MetafileRecordReader &r)
-{
-    if (function == wmf::TextOut) {
-        const int length = r.s16();
-        const QByteArrayView bytes = r.take(length < 0 ? -1 : length + (length & 1));
-        const QPointF at = readLogicalYX(r);
-        if (r.ok())
-            drawText(at, latin1Text(bytes.first(length)), QRectF(), QRectF());
-        return true;
-    }
-    if (function == wmf::ExtTextOut) {
-        const QPointF at = readLogicalYX(r);
-        const int length = r.s16();
-        const quint16 options = r.u16();
-        QRectF box;
-        if (options & (wmf::TextOpaque | wmf::TextClipped)) {
-            const int left = r.s16();
-            const int top = r.s16();
-            const int right = r.s16();
-            const int bottom = r.s16();
-            box = QRectF(QPointF(dc_.toDevice(QPointF(left, top))), QPointF(dc_.toDevice(QPointF(right, bottom)))).normalized();
-        }
-        const QByteArrayView bytes = r.take(length < 0 ? -1 : length + (length & 1));
-        r.skip(r.remaining()); // character spacing: our fonts keep their own
-        if (r.ok())
-            drawText(at, latin1Text(bytes.first(length)), (options & wmf::TextOpaque) ? box : QRectF(),
-                     (options & wmf::TextClipped) ? box : QRectF());
-        return true;
-    }
-    return false;
-}
-
-void MetafilePlayer::drawText(QPointF reference, const QString &text, const QRectF &opaqueBox, const QRectF &clipBox)
-{
-    if (!opaqueBox.isEmpty() && spendPixels(opaqueBox)) {
-        beginDrawing(false);
-        painter_.fillRect(opaqueBox, QColor(dc_.state.bkColor));
-    }
-    if (text.isEmpty() || !canDrawText())
-        return;
-    const MetafileFont &f = dc_.state.font;
-    QFont font;
-    if (!f.faceName.isEmpty())
-        font.setFamily(f.faceName);
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(f.weight == 0 ? 400 : f.weight, 1, 1000)));
-    font.setItalic(f.italic);
-    font.setUnderline(f.underline);
-    font.setStrikeOut(f.strikeOut);
-    double pixels = f.height == 0 ? DefaultFontPixels : dc_.deviceHeight(f.height);
-    if (f.height > 0) {
-        // A positive height is the whole cell; the font size is the part of it
-        // the characters take.
-        font.setPixelSize(100);
-        const QFontMetricsF m(font);
-        pixels = pixels * 100 / std::max<qreal>(m.ascent() + m.descent(), 1);
-    }
-    font.setPixelSize(std::clamp(static_cast<int>(std::lround(pixels)), 1, MaxFontPixels));
-    const QFontMetricsF metrics(font);
-    const qreal width = metrics.horizontalAdvance(text);
-
-    const quint16 align = dc_.state.textAlign;
-    const bool updateCp = align & wmf::AlignUpdateCp;
-    const QPointF origin = dc_.toDeviceF(updateCp ? QPointF(dc_.state.currentPosition) : reference);
-    qreal dx = 0;
-    if ((align & wmf::AlignHorizontalMask) == wmf::AlignRight)
-        dx = -width;
-    else if ((align & wmf::AlignHorizontalMask) == wmf::AlignCenter)
-        dx = -width / 2;
-    qreal dy = metrics.ascent();
-    if ((align & wmf::AlignVerticalMask) == wmf::AlignBaseline)
-        dy = 0;
-    else if ((align & wmf::AlignVerticalMask) == wmf::AlignBottom)
-        dy = -metrics.descent();
-    if (updateCp && (align & wmf::AlignHorizontalMask) == wmf::AlignLeft)
-        dc_.state.currentPosition.rx() += static_cast<int>(std::lround(width / dc_.scaleX()));
-
-    const QRectF cell(dx, dy - metrics.ascent(), width, metrics.ascent() + metrics.descent());
-    if (!spendPixels(cell.translated(origin)))
-        return;
-    beginDrawing(false);
-    if (!clipBox.isEmpty())
-        painter_.setClipRect(clipBox, Qt::IntersectClip);
-    painter_.save();
-    painter_.translate(origin);
-    painter_.rotate(-f.escapement / 10.0);
-    if (dc_.state.bkMode == wmf::Opaque && opaqueBox.isEmpty())
-        painter_.fillRect(cell, QColor(dc_.state.bkColor));
-    painter_.setFont(font);
-    painter_.setPen(QColor(dc_.state.textColor));
-    painter_.drawText(QPointF(dx, dy), text);
-    painter_.restore();
-}
-
-// --- bitmaps and pixels
-
-bool MetafilePlayer::playBitmapRecord(quint16 function, MetafileRecordReader &r)
-{
-    // The records with a bitmap are longer than their fixed part; without
-    // one they paint with the brush like a pattern blit.
-    const bool hasBitmap = r.remaining() > 2 * (function >> 8);
-    switch (function) {
-    case wmf::StretchDib: {
-        const quint32 rop = r.u32();
-        const quint16 usage = r.u16();
-        const int srcHeight = r.s16();
-        const int srcWidth = r.s16();
-        const int ySrc = r.s16();
-        const int xSrc = r.s16();
-        const int destHeight = r.s16();
-        const int destWidth = r.s16();
-        const int yDest = r.s16();
-        const int xDest = r.s16();
-        const QByteArrayView dib = r.take(r.remaining());
-        if (usage == wmf::DibRgbColors && r.ok())
-            blitDib(dib, rop, QRect(xSrc, ySrc, srcWidth, srcHeight), QRect(xDest, yDest, destWidth, destHeight), true);
-        return true;
-    }
-    case wmf::DibStretchBlt: {
-        const quint32 rop = r.u32();
-        const int srcHeight = r.s16();
-        const int srcWidth = r.s16();
-        const int ySrc = r.s16();
-        const int xSrc = r.s16();
-        if (!hasBitmap)
-            r.s16(); // reserved
-        const int destHeight = r.s16();
-        const int destWidth = r.s16();
-        const int yDest = r.s16();
-        const int xDest = r.s16();
-        const QRect target(xDest, yDest, destWidth, destHeight);
-        if (hasBitmap)
-            blitDib(r.take(r.remaining()), rop, QRect(xSrc, ySrc, srcWidth, srcHeight), target, true);
-        else if (r.ok())
-            fillRect(QRectF(QPointF(dc_.toDevice(target.topLeft())), QPointF(dc_.toDevice(QPointF(xDest + destWidth, yDest + destHeight)))), rop);
-        return true;
-    }
-    case wmf::DibBitBlt: {
-        const quint32 rop = r.u32();
-        const int ySrc = r.s16();
-        const int xSrc = r.s16();
-        if (!hasBitmap)
-            r.s16(); // reserved
-        const int height = r.s16();
-        const int width = r.s16();
-        const int yDest = r.s16();
-        const int xDest = r.s16();
-        const QRect target(xDest, yDest, width, height);
-        if (hasBitmap)
-            blitDib(r.take(r.remaining()), rop, QRect(xSrc, ySrc, width, height), target, false);
-        else if (r.ok())
-            fillRect(QRectF(QPointF(dc_.toDevice(target.topLeft())), QPointF(dc_.toDevice(QPointF(xDest + width, yDest + height)))), rop);
-        return true;
-    }
-    case wmf::PatBlt: {
-        const quint32 rop = r.u32();
-        const int height = r.s16();
-        const int width = r.s16();
-        const int y = r.s16();
-        const int x = r.s16();
-        if (r.ok())
-            fillRect(QRectF(QPointF(dc_.toDevice(QPointF(x, y))), QPointF(dc_.toDevice(QPointF(x + width, y + height)))), rop);
-        return true;
-    }
-    case wmf::SetPixel: {
-        const QRgb color = readColorRef(r);
-        const QPoint at = readPointYX(r);
-        if (r.ok() && device_.contains(at)) {
-            beginDrawing(false);
-            painter_.fillRect(QRect(at, QSize(1, 1)), QColor(color));
-        }
-        return true;
-    }
-    default: return false;
-    }
-}
-
-void MetafilePlayer::fillRect(const QRectF &deviceRect, quint32 rop)
-{
-    const QRectF box = deviceRect.normalized();
-    if (box.isEmpty() || !spendPixels(box))
-        return;
-    beginDrawing(false);
-    switch (rop) {
-    case wmf::PatCopy: painter_.fillRect(box, brush()); break;
-    case wmf::PatInvert:
-        painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        painter_.fillRect(box, brush());
-        break;
-    case wmf::DstInvert:
-        painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
-        painter_.fillRect(box, Qt::black);
-        break;
-    case wmf::Blackness: painter_.fillRect(box, Qt::black); break;
-    case wmf::Whiteness: painter_.fillRect(box, Qt::white); break;
-    default: break;
-    }
-}
-
-void MetafilePlayer::blitDib(QByteArrayView dib, quint32 rop, QRect source, QRect target, bool sourceSizeGiven)
-{
-    QPainter::CompositionMode mode;
-    if (!compositionOfSourceRop(rop, mode))
-        return;
-    bool bottomUp = true;
-    const QImage bitmap = decodeDib(dib, &bottomUp);
-    if (bitmap.isNull())
-        return;
-    if (!sourceSizeGiven)
-        source.setSize(target.size());
-    // Source rectangles of a bitmap stored bottom row first count from its bottom.
-    if (bottomUp)
-        source.moveTop(bitmap.height() - source.top() - source.height());
-    const QRect within = source.normalized().intersected(bitmap.rect());
-    if (within.isEmpty() || source.width() == 0 || source.height() == 0)
-        return;
-    // Keep the part of the target that shows the part of the source inside the bitmap.
-    const QPointF t1 = dc_.toDeviceF(QPointF(target.left(), target.top()));
-    const QPointF t2 = dc_.toDeviceF(QPointF(target.left() + target.width(), target.top() + target.height()));
-    const double sx = (t2.x() - t1.x()) / source.width();
-    const double sy = (t2.y() - t1.y()) / source.height();
-    QPointF a(t1.x() + (within.left() - source.left()) * sx, t1.y() + (within.top() - source.top()) * sy);
-    QPointF b(a.x() + within.width() * sx, a.y() + within.height() * sy);
-    QImage part = bitmap.copy(within);
-    // A negative extent on either side mirrors the bitmap.
-    const bool mirrorX = b.x() < a.x();
-    const bool mirrorY = b.y() < a.y();
-    if (mirrorX || mirrorY)
-        part = part.mirrored(mirrorX, mirrorY);
-    const QRectF box = QRectF(a, b).normalized();
-    const QRect pixels(QPoint(static_cast<int>(std::lround(box.left())), static_cast<int>(std::lround(box.top()))),
-                       QPoint(static_cast<int>(std::lround(box.right())) - 1, static_cast<int>(std::lround(box.bottom())) - 1));
-    if (pixels.isEmpty() || !spendPixels(pixels))
-        return;
-    beginDrawing(false);
-    painter_.setCompositionMode(mode);
-    painter_.drawImage(pixels, part);
 }
 
 // --- bounds

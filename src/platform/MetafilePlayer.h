@@ -60,12 +60,13 @@ private:
     QPointF readLogicalYX(MetafileRecordReader &r);
 
     void drawText(QPointF reference, const QString &text, const QRectF &opaqueBox, const QRectF &clipBox);
-    void blitDib(QByteArrayView dib, quint32 rop, QRect source, QRect target, bool sourceSizeGiven);
+    void blitDib(QByteArrayView dib, quint32 rop, QRect source, QRect target);
     void fillRect(const QRectF &deviceRect, quint32 rop);
+    // A logical rectangle in device pixels, whichever way the axes run.
+    QRectF deviceRect(int x, int y, int width, int height) const;
 
     QPen pen() const;
     QBrush brush() const;
-    bool penIsNull() const;
     // The box of a shape shrunk so that a pen drawn inside the frame stays in it.
     QRectF insideFrame(const QRectF &box) const;
     void fillAndStroke(const QPainterPath &path);

@@ -36,6 +36,15 @@ quint32 MetafileRecordReader::u32()
     return lo | (hi << 16);
 }
 
+QRgb MetafileRecordReader::colorRef()
+{
+    const int red = u8();
+    const int green = u8();
+    const int blue = u8();
+    u8(); // reserved
+    return qRgb(red, green, blue);
+}
+
 QByteArrayView MetafileRecordReader::take(qsizetype count)
 {
     if (!has(count))

@@ -3,6 +3,7 @@
 // read is bounds-checked: reading past the end yields 0 and marks the reader
 // as failed, so a damaged record can never make the player read stray memory.
 #include <QByteArrayView>
+#include <QRgb>
 #include <QtGlobal>
 
 namespace brivo {
@@ -16,6 +17,8 @@ public:
     quint16 u16();
     qint16 s16() { return static_cast<qint16>(u16()); }
     quint32 u32();
+    // A colour stored as red, green, blue and a reserved byte.
+    QRgb colorRef();
     // The next `count` bytes, or an empty view (and failure) when fewer remain.
     QByteArrayView take(qsizetype count);
     void skip(qsizetype count) { take(count); }
