@@ -30,5 +30,6 @@ void writeHelp(const QDir &source);         // the help documents (HTML)
 // brivo-generate --contact-sheet OUT.png SOURCE_DIR: every picture under
 // SOURCE_DIR small, with its path, in one PNG file. Returns the exit code.
 int contactSheetCommand(const QString &outputPng, const QString &sourceDir);
+void writeMetafileStickers(const QDir &source); // "Stickers/Party": vector stickers
 
 } // namespace gen

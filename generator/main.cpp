@@ -52,6 +52,7 @@ int main(int argc, char **argv)
         gen::writeMusic(source);
         gen::writeLetterSheets(source);
         gen::writeHelp(source);
+        gen::writeMetafileStickers(source);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "brivo-generate: %s\n", e.what());
         return 1;

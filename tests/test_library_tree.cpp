@@ -514,8 +514,6 @@ void TestLibraryTree::metafileStickersHaveAPlaceableHeader()
     for (const QString &path : libraryFiles(QStringLiteral("Stickers"), passesPictureTest, true))
         if (path.endsWith(QLatin1String(".wmf"), Qt::CaseInsensitive))
             metafiles << path;
-    if (metafiles.isEmpty())
-        QSKIP("the metafile stickers come with the metafile writer");
     QVERIFY2(metafiles.size() >= 2, "at least two metafile stickers");
     for (const QString &path : metafiles)
         QVERIFY2(isMetafile(readAll(at(path))), qPrintable(path + " has no placeable header"));

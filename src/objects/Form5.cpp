@@ -41,8 +41,6 @@ Form5::Form5(Form1 &owner, int slot) : QWidget(owner.Picture1), owner_(owner), s
     Timer1.setInterval(20);
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, &Form5::deleteSticker);
-    Picture2 = Surface(twipsToPixels(10215), twipsToPixels(8175));
-    Picture2.setScaleMode(ScaleMode::Pixels);
     Picture1.setScaleMode(ScaleMode::Pixels);
     Picture3.setScaleMode(ScaleMode::Pixels);
     buildMenu();
@@ -448,35 +446,35 @@ void Form5::cPopup2_ItemClick(const QString &ItemKey)
 
 void Form5::FlipHorizontally()
 {
-    Picture1.setImage(flipHorizontally(Picture1.Image()));
+    Picture1.setImage(brivo::FlipHorizontally(Picture1.Image()));
     refreshShown();
 }
 
 void Form5::FlipVertically()
 {
-    Picture1.setImage(flipVertically(Picture1.Image()));
+    Picture1.setImage(brivo::FlipVertically(Picture1.Image()));
     refreshShown();
 }
 
 void Form5::Rotate(int degrees)
 {
-    RotationBox box{MinX, MaxX, MinY, MaxY};
-    const QImage turned = rotatePicture(Picture1.Image(), degrees, Picture2, box);
-    MinX = box.MinX;
-    MaxX = box.MaxX;
-    MinY = box.MinY;
-    MaxY = box.MaxY;
-    if (turned.isNull())
+    const RotationResult turned = RotatePicture(Picture1.Image(), degrees);
+    MinX = turned.box.MinX;
+    MaxX = turned.box.MaxX;
+    MinY = turned.box.MinY;
+    MaxY = turned.box.MaxY;
+    // A rotation that wrote nothing keeps the picture as it was.
+    if (turned.picture.isNull())
         return;
     // The window keeps its size; the turned picture is stretched into it.
-    Picture3.setImage(turned);
-    Picture1.setImage(turned);
+    Picture3.setImage(turned.picture);
+    Picture1.setImage(turned.picture);
     refreshShown();
 }
 
 void Form5::Brightness(double percent)
 {
-    Picture1.setImage(adjustBrightness(Picture1.Image(), percent));
+    Picture1.setImage(AdjustBrightness(Picture1.Image(), percent));
     refreshShown();
     applyKey(Picture1.GetPixel(0, 0));
 }

@@ -30,7 +30,6 @@ public:
 
     // ------------------------------------------------------------ parts
     Surface Picture1;                 // the picture at its natural size, in pixels
-    Surface Picture2;                 // destination of rotation
     Surface Picture3;                 // scratch for crop, rotation and flattening
     std::array<PictureBox *, 2> Picture4{}; // resize handles, top-left and bottom-right
     QTimer Timer1;                    // deferred delete
@@ -43,7 +42,7 @@ public:
     bool CropMode = false;
     double CropStartX = 0, CropStartY = 0;
     double HandleStartX = 0, HandleStartY = 0;
-    // Box of the pixels the last rotation wrote; MaxX and MaxY carry over.
+    // Box of the pixels the last rotation wrote, in its destination square.
     std::int32_t MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
     int slot() const { return slot_; }
 

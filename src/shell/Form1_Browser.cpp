@@ -268,9 +268,8 @@ bool Form1::takeObjectSlot(std::int16_t &counter, const QString &kind)
     return true;
 }
 
-// Placed objects come with their own windows; until then a drop places nothing.
-bool Form1::LoadSticker(int, const QString &, double, double) { return false; }
-
+// Animations and the stamp come with their own windows; until then a drop
+// places nothing.
 bool Form1::PlayGif(int, const QString &, double, double) { return false; }
 
 bool Form1::LoadStamp(const QString &, double, double) { return false; }
