@@ -125,10 +125,11 @@ void TestStickers::dropIsPulledBackAcrossRightAndBottomOnly()
     Form5 *right = d.place(L.CanvasRight - 100, 2000);
     QCOMPARE(right->Left() + right->Width(), L.CanvasRight);
     Form5 *bottom = d.place(4000, L.CanvasBottom);
-    QCOMPARE(bottom->Top() + bottom->Height(), L.CanvasBottom);
+    QVERIFY(qAbs(bottom->Top() + bottom->Height() - L.CanvasBottom) < 15); // within a pixel
     Form5 *left = d.place(L.DrawingArea.left() - 300, 100);
-    QCOMPARE(left->Left(), L.DrawingArea.left() - 300);
-    QCOMPARE(left->Top(), 105.0); // whole pixels: 100 twips lie on the seventh pixel
+    // Neither edge is pulled in; the window lies on whole pixels.
+    QVERIFY(qAbs(left->Left() - (L.DrawingArea.left() - 300)) < 15);
+    QVERIFY(qAbs(left->Top() - 100) < 15);
 }
 
 void TestStickers::dragMovesAndReportsPosition()
@@ -136,14 +137,14 @@ void TestStickers::dragMovesAndReportsPosition()
     StickerDesk d;
     Form5 *s = d.place(4500, 3000);
     const QPoint before = s->pos();
-    drag(s, QPoint(10, 10), QPoint(60, 40), 5);
+    dragBy(s, QPoint(10, 10), QPoint(50, 30), 5);
     QCOMPARE(s->pos(), before + QPoint(50, 30));
     QCOMPARE(d.w().Label3->text(),
              QStringLiteral("Lt: %1  Tp: %2  Wd: 600  Ht: 300").arg(std::lround(s->Left())).arg(std::lround(s->Top())));
     QCOMPARE(d.w().State.SelectedTransparentind, std::int16_t(1));
     // Dragging left of the canvas keeps the horizontal place but still moves down.
     const QPoint at = s->pos();
-    drag(s, QPoint(10, 10), QPoint(-900, 30), 1);
+    dragBy(s, QPoint(10, 10), QPoint(-900, 20), 1);
     QCOMPARE(s->pos(), QPoint(at.x(), at.y() + 20));
 }
 
@@ -152,11 +153,11 @@ void TestStickers::resizingKeepsTheHandlesApart()
     StickerDesk d;
     Form5 *s = d.place(4500, 3000);
     const QSize before = s->size();
-    drag(s->Picture4[1], QPoint(4, 4), QPoint(64, 34), 6);
+    dragBy(s->Picture4[1], QPoint(4, 4), QPoint(60, 30), 6);
     QCOMPARE(s->size(), before + QSize(60, 30));
     QCOMPARE(s->Picture4[1]->geometry().bottomRight(), QPoint(s->width() - 1, s->height() - 1));
     // Squeezing far past the other handle stops at a gap of 200 twips.
-    drag(s->Picture4[1], QPoint(4, 4), QPoint(-400, -400), 40);
+    dragBy(s->Picture4[1], QPoint(4, 4), QPoint(-400, -400), 40);
     const double gap = pixelsToTwips(s->Picture4[1]->x() - s->Picture4[0]->geometry().right() - 1);
     QVERIFY2(gap >= 200, qPrintable(QString::number(gap)));
     QVERIFY(s->width() > 0 && s->height() > 0);

@@ -52,4 +52,16 @@ inline void drag(QWidget *w, QPoint from, QPoint to, int steps = 8, Qt::MouseBut
     release(w, to, b);
 }
 
+// A drag whose pointer travels `delta` on the screen while the widget under
+// it may move away: every position is taken from the screen, as a real
+// pointer's would be.
+inline void dragBy(QWidget *w, QPoint from, QPoint delta, int steps = 8, Qt::MouseButton b = Qt::LeftButton)
+{
+    const QPoint start = w->mapToGlobal(from);
+    press(w, from, b);
+    for (int i = 1; i <= steps; ++i)
+        move(w, w->mapFromGlobal(start + delta * i / steps), b);
+    release(w, w->mapFromGlobal(start + delta), b);
+}
+
 } // namespace brivo::test
