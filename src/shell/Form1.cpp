@@ -4,6 +4,7 @@
 #include "library/LibraryFolders.h"
 #include "shell/CaptionBar.h"
 #include "shell/Cursors.h"
+#include "platform/FitLabel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -169,14 +170,16 @@ void Form1::createBrowserPanel()
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-    Label3 = new QLabel(BackGround);
+    Label3 = new FitLabel(BackGround);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setAlignment(Qt::AlignCenter);
     QFont statusFont(QStringLiteral("Arial"));
     statusFont.setPointSizeF(8.25);
     statusFont.setBold(true);
     Label3->setFont(statusFont);
-    Label3->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QPalette white = Label3->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    Label3->setPalette(white);
 }
 
 void Form1::createNowPlaying()
