@@ -1,6 +1,7 @@
 // Costs of the main window: start-up to the first painted frame, and turning
 // to a page of six large JPEG thumbnails; each beside a reference measured
 // in the same run.
+#include "objects/Form5.h"
 #include "platform/PictureLoader.h"
 #include "platform/Services.h"
 #include "shell/Form1.h"
@@ -145,6 +146,55 @@ void BM_ShowLibraryPageSixLargeJpegs(benchmark::State &state)
         form.ShowLibraryPage(1, QStringLiteral("Backgrounds"));
 }
 BENCHMARK(BM_ShowLibraryPageSixLargeJpegs)->Unit(benchmark::kMillisecond);
+
+// One move of a sticker and the repaint of what it uncovered and covers.
+void moveAndRepaint(Form1 &form, Form5 &sticker, int step)
+{
+    const QRect before = sticker.geometry();
+    sticker.Move(sticker.Left() + (step % 2 ? 15 : -15), sticker.Top(), sticker.Width(), sticker.Height());
+    form.Picture1->repaint(before.united(sticker.geometry()));
+}
+
+QString firstSticker()
+{
+    const QString folder = QStringLiteral(BRIVO_APP_DIR "/Source/Stickers/Animals");
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.gif"), QStringLiteral("*.bmp")}, QDir::Files);
+    return names.isEmpty() ? QString() : folder + QLatin1Char('/') + names.first();
+}
+
+// Reference: the same move and repaint with the sticker alone on the canvas.
+void BM_ReferenceMoveStickerAlone(benchmark::State &state)
+{
+    SilentServices silent;
+    Form1 form(silent.services(), QStringLiteral(BRIVO_APP_DIR));
+    showUntilPainted(form);
+    form.SelectTools(Category::Sticker);
+    form.State.TransparentInd = 1;
+    form.LoadSticker(1, firstSticker(), 6000, 3000);
+    int step = 0;
+    for (auto _ : state)
+        moveAndRepaint(form, *form.StickerWindows[1], ++step);
+}
+BENCHMARK(BM_ReferenceMoveStickerAlone)->Unit(benchmark::kMicrosecond);
+
+// The same move with 99 more stickers spread over the canvas.
+void BM_MoveStickerAmong100(benchmark::State &state)
+{
+    SilentServices silent;
+    Form1 form(silent.services(), QStringLiteral(BRIVO_APP_DIR));
+    showUntilPainted(form);
+    form.SelectTools(Category::Sticker);
+    const QString file = firstSticker();
+    for (int slot = 1; slot <= Form1::MaxPlacedObjects; ++slot) {
+        form.State.TransparentInd = static_cast<std::int16_t>(slot);
+        form.LoadSticker(slot, file, 2200 + (slot % 10) * 1200, 600 + (slot / 10) * 750);
+    }
+    form.LoadSticker(1, file, 6000, 3000);
+    int step = 0;
+    for (auto _ : state)
+        moveAndRepaint(form, *form.StickerWindows[1], ++step);
+}
+BENCHMARK(BM_MoveStickerAmong100)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
