@@ -1,7 +1,6 @@
 // Drawing costs, each beside a plain copy of the same canvas as reference.
 #include "platform/Surface.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 using namespace brivo;
@@ -56,13 +55,3 @@ void BM_FreeHandStroke1000(benchmark::State &state)
 BENCHMARK(BM_FreeHandStroke1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

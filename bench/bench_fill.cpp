@@ -4,7 +4,6 @@
 #include "tools/EraserPatterns.h"
 #include "tools/FillOperations.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <vector>
@@ -167,13 +166,3 @@ void BM_Outline1920x1080(benchmark::State &state)
 BENCHMARK(BM_Outline1920x1080)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

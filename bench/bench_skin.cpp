@@ -5,7 +5,6 @@
 #include "platform/Units.h"
 #include "shell/Layout.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 using namespace brivo;
@@ -53,13 +52,3 @@ void BM_PrepareAllLooks(benchmark::State &state)
 BENCHMARK(BM_PrepareAllLooks)->Args({1024, 768})->Args({1280, 1024})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 // the rotation, Qt's own rotation of the same picture.
 #include "objects/PictureTransforms.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QTransform>
 #include <benchmark/benchmark.h>
@@ -88,13 +87,3 @@ void BM_TrimPicture1024x768(benchmark::State &state)
 BENCHMARK(BM_TrimPicture1024x768)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

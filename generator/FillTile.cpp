@@ -149,19 +149,12 @@ void strawberries(QPainter &p)
         }
 }
 
-struct TileEntry {
-    const char *name;
-    QColor background;
-    std::function<void(QPainter &)> draw;
-    Wrap wrap = Wrap::NineCopies;
-};
-
 } // namespace
 
 void writeFillTiles(const QDir &source)
 {
     const QDir dir = ensureDir(source, QStringLiteral("FillTile"));
-    const TileEntry tiles[] = {
+    const TileRecipe tiles[] = {
         {"Blue Waves", colour::Sky, blueWaves},
         {"Candy Checks", colour::Snow, candyChecks},
         {"Fish Scales", colour::Teal, fishScales, Wrap::Itself},
@@ -174,7 +167,7 @@ void writeFillTiles(const QDir &source)
         {"Starry Night", colour::Navy, starryNight},
         {"Strawberries", QColor(255, 240, 245), strawberries},
     };
-    for (const TileEntry &t : tiles)
+    for (const TileRecipe &t : tiles)
         writeBmp(dir, QString::fromLatin1(t.name) + ".bmp", seamlessTile(t.background, t.draw, t.wrap));
 }
 

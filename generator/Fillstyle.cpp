@@ -173,13 +173,6 @@ void bubbles(QPainter &p)
     }
 }
 
-struct Pattern {
-    const char *name;
-    QColor background;
-    std::function<void(QPainter &)> draw;
-    Wrap wrap = Wrap::NineCopies;
-};
-
 } // namespace
 
 void writeFillstyles(const QDir &source)
@@ -187,7 +180,7 @@ void writeFillstyles(const QDir &source)
     const QDir dir = ensureDir(source, QStringLiteral("Fillstyle"));
     writeJpeg(dir, QStringLiteral("Image001.jpg"),
               newCanvas(QSize(TileSide, TileSide), QColor(PlainGrey, PlainGrey, PlainGrey)), 100);
-    const Pattern patterns[] = {
+    const TileRecipe patterns[] = {
         {"Stripes", White, stripes},      {"Diagonal Stripes", White, diagonalStripes}, {"Dots", White, dots},
         {"Bricks", White, bricks},        {"Waves", White, wavesPattern},               {"Checks", White, checks},
         {"Scales", White, scales, Wrap::Itself},        {"Zigzag", White, zigzag},                    {"Hearts", White, hearts},
@@ -195,7 +188,7 @@ void writeFillstyles(const QDir &source)
     };
     // Numbered after "Image001", so the plain colour comes first on the page.
     int number = 2;
-    for (const Pattern &pattern : patterns)
+    for (const TileRecipe &pattern : patterns)
         writeBmp(dir, QStringLiteral("Image%1 %2.bmp").arg(number++, 3, 10, QLatin1Char('0')).arg(QLatin1String(pattern.name)),
                  seamlessTile(pattern.background, pattern.draw, pattern.wrap), true);
 }

@@ -20,6 +20,14 @@ enum class Wrap {
     Itself
 };
 
+// A named seamless picture: its background, its motif and how it wraps.
+struct TileRecipe {
+    const char *name;
+    QColor background;
+    std::function<void(QPainter &)> draw;
+    Wrap wrap = Wrap::NineCopies;
+};
+
 QImage seamlessTile(const QColor &background, const std::function<void(QPainter &)> &motif,
                     Wrap wrap = Wrap::NineCopies);
 
