@@ -99,17 +99,9 @@ void blueWaves(QPainter &p)
 {
     const QColor bands[] = {colour::Sky, colour::Blue, QColor(150, 220, 255), colour::Teal};
     for (int band = -1; band < 7; ++band) {
-        QPainterPath wave;
-        const double y0 = band * 14;
-        wave.moveTo(0, y0);
-        for (int i = 0; i <= 84; ++i)
-            wave.lineTo(i, y0 + 4 * std::sin(i * 2 * M_PI / 42));
-        for (int i = 84; i >= 0; --i)
-            wave.lineTo(i, y0 + 14 + 4 * std::sin(i * 2 * M_PI / 42));
-        wave.closeSubpath();
         p.setPen(Qt::NoPen);
         p.setBrush(bands[((band % 4) + 4) % 4]);
-        p.drawPath(wave);
+        p.drawPath(waveBand(band * 14, 14));
     }
 }
 

@@ -69,17 +69,9 @@ void bricks(QPainter &p)
 void wavesPattern(QPainter &p)
 {
     for (int band = -1; band < 7; ++band) {
-        QPainterPath wave;
-        const double y0 = band * 14;
-        wave.moveTo(0, y0);
-        for (int i = 0; i <= 84; ++i)
-            wave.lineTo(i, y0 + 4 * std::sin(i * 2 * M_PI / 42));
-        for (int i = 84; i >= 0; --i)
-            wave.lineTo(i, y0 + 7 + 4 * std::sin(i * 2 * M_PI / 42));
-        wave.closeSubpath();
         p.setPen(Qt::NoPen);
         p.setBrush(band % 2 ? Light : Deep);
-        p.drawPath(wave);
+        p.drawPath(waveBand(band * 14, 7));
     }
 }
 

@@ -1,5 +1,8 @@
 #include "Tiles.h"
+
 #include "Cartoon.h"
+
+#include <cmath>
 
 namespace gen {
 
@@ -22,6 +25,18 @@ QImage seamlessTile(const QColor &background, const std::function<void(QPainter 
         }
     p.end();
     return tile;
+}
+
+QPainterPath waveBand(double y0, double thickness)
+{
+    QPainterPath wave;
+    wave.moveTo(0, y0);
+    for (int i = 0; i <= TileSide; ++i)
+        wave.lineTo(i, y0 + 4 * std::sin(i * 2 * M_PI / (TileSide / 2)));
+    for (int i = TileSide; i >= 0; --i)
+        wave.lineTo(i, y0 + thickness + 4 * std::sin(i * 2 * M_PI / (TileSide / 2)));
+    wave.closeSubpath();
+    return wave;
 }
 
 } // namespace gen

@@ -3,6 +3,7 @@
 // edge comes back in at the opposite edge.
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <functional>
 
 namespace gen {
@@ -27,6 +28,11 @@ struct TileRecipe {
     std::function<void(QPainter &)> draw;
     Wrap wrap = Wrap::NineCopies;
 };
+
+// One wavy band across a tile: its upper edge a sine wave at y0, its lower
+// edge the same wave `thickness` lower; two waves to a tile's width, so that
+// bands repeat without a seam.
+QPainterPath waveBand(double y0, double thickness);
 
 QImage seamlessTile(const QColor &background, const std::function<void(QPainter &)> &motif,
                     Wrap wrap = Wrap::NineCopies);
