@@ -9,7 +9,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgif-dev libbenchmark-dev
   fonts-dejavu-core fonts-comic-neue fonts-lobstertwo fonts-comfortaa fonts-sil-andika
-  imagemagick
+  imagemagick libmagickcore-6.q16-6-extra
 )
 
 missing=()
