@@ -363,6 +363,10 @@ private:
     static bool hoverInGroup(PictureBox *const *group, int count, std::int16_t &marker, int index,
                              const Surface &normal, const Surface &hover);
 
+    // One step through the pages of a gallery with its pair of page arrows:
+    // the arrow that would leave the pages is disabled, the other enabled.
+    void stepPage(PictureBox *const *arrows, int index);
+
     // browser helpers (Form1_Browser.cpp)
     int entryOfThumbnail(int index) const;
     QString entryPath(int index) const;

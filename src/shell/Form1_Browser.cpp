@@ -27,18 +27,8 @@ QString Form1::entryPath(int index) const
 
 void Form1::Picture4_Click(int index)
 {
-    const QString gallery = libraryFolderOf(State.CurrentCategory);
-    if (index == 1) {
-        ++State.CurrentPage;
-        if (State.CurrentPage == State.PageCount)
-            Picture4[1]->setEnabled(false);
-    } else {
-        if (State.CurrentPage == 2)
-            Picture4[0]->setEnabled(false);
-        --State.CurrentPage;
-    }
-    ShowLibraryPage(State.CurrentPage, gallery);
-    Picture4[1 - index]->setEnabled(true);
+    stepPage(Picture4.data(), index);
+    ShowLibraryPage(State.CurrentPage, libraryFolderOf(State.CurrentCategory));
 }
 
 void Form1::Picture5_Click(int index)

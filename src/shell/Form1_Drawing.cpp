@@ -281,17 +281,8 @@ void Form1::Picture10_Click(int Index)
 
 void Form1::Picture16_Click(int Index)
 {
-    if (Index == 1) {
-        ++State.CurrentPage;
-        if (State.CurrentPage >= State.PageCount)
-            Picture16[1]->setEnabled(false);
-    } else {
-        --State.CurrentPage;
-        if (State.CurrentPage <= 1)
-            Picture16[0]->setEnabled(false);
-    }
+    stepPage(Picture16.data(), Index);
     ShowLibraryPage(State.CurrentPage, QStringLiteral("Paint Styles"));
-    Picture16[1 - Index]->setEnabled(true);
 }
 
 void Form1::MPickTool_MouseMove(int Index)

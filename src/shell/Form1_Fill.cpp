@@ -69,19 +69,10 @@ void Form1::Picture11_Click(int Index)
 
 void Form1::Picture13_Click(int Index)
 {
-    if (Index == 1) {
-        ++State.CurrentPage;
-        if (State.CurrentPage >= State.PageCount)
-            Picture13[1]->setEnabled(false);
-    } else {
-        --State.CurrentPage;
-        if (State.CurrentPage <= 1)
-            Picture13[0]->setEnabled(false);
-    }
+    stepPage(Picture13.data(), Index);
     ShowLibraryPage(State.CurrentPage, fillGalleryName());
     if (State.CurrentFillTool == FillBucket)
         recolourFillSwatches();
-    Picture13[1 - Index]->setEnabled(true);
 }
 
 // Each swatch is tinted from its own picture: Dup holds the untinted copy

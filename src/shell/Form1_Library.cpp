@@ -83,6 +83,16 @@ std::int16_t Form1::pagesOf(qsizetype count, int perPage)
     return static_cast<std::int16_t>(whole * perPage < count ? whole + 1 : whole);
 }
 
+void Form1::stepPage(PictureBox *const *arrows, int index)
+{
+    State.CurrentPage = static_cast<std::int16_t>(State.CurrentPage + (index == 1 ? 1 : -1));
+    if (index == 1 && State.CurrentPage >= State.PageCount)
+        arrows[1]->setEnabled(false);
+    if (index == 0 && State.CurrentPage <= 1)
+        arrows[0]->setEnabled(false);
+    arrows[1 - index]->setEnabled(true);
+}
+
 void Form1::listLibraryCategory(int category)
 {
     if (category == Category::MagicStamp) {
