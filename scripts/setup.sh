@@ -9,7 +9,8 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgif-dev libbenchmark-dev
   fonts-dejavu-core fonts-comic-neue fonts-lobstertwo fonts-comfortaa fonts-sil-andika
-  imagemagick libmagickcore-6.q16-6-extra
+  # the tests' independent decoder; its metafile coder draws text in the URW fonts
+  imagemagick libmagickcore-6.q16-6-extra fonts-urw-base35
 )
 
 missing=()
