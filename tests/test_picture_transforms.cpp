@@ -1,7 +1,10 @@
 // Picture transforms: mirrors, rotation, brightness, the trimmed shape of a
 // picture and the channels of a colour, checked pixel by pixel.
 #include "objects/PictureTransforms.h"
+#include "objects/WaitSeconds.h"
 
+#include <QDateTime>
+#include <QTimer>
 #include <QtTest>
 #include <cmath>
 
@@ -120,6 +123,7 @@ private slots:
     void trimPicture();
     void splitColor_data();
     void splitColor();
+    void waitSecondsKeepsHandlingEvents();
 };
 
 void TestPictureTransforms::flipsMirrorEveryPixel_data()
@@ -394,6 +398,21 @@ void TestPictureTransforms::splitColor()
     QCOMPARE(c.red, red);
     QCOMPARE(c.green, green);
     QCOMPARE(c.blue, blue);
+}
+
+void TestPictureTransforms::waitSecondsKeepsHandlingEvents()
+{
+    bool fired = false;
+    QTimer::singleShot(0, [&fired] { fired = true; });
+    WaitSeconds(0); // nothing to wait for: returns before the timer's turn
+    QVERIFY(!fired);
+    // A wait of one second ends at the next whole second and lets the
+    // timer run meanwhile.
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    WaitSeconds(1);
+    QVERIFY(fired);
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+    QVERIFY2(after >= before + 1 && after <= before + 2, qPrintable(QString::number(after - before)));
 }
 
 QTEST_MAIN(TestPictureTransforms)
