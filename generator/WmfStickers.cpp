@@ -5,6 +5,8 @@
 #include "Generator.h"
 #include "WmfWriter.h"
 
+#include <cmath>
+
 namespace gen {
 
 using namespace brivo;
@@ -68,6 +70,19 @@ private:
     int brush_ = -1;
 };
 
+// The points of an oval inscribed in `box`, `count` of them.
+QPolygon ovalPolygon(const QRect &box, int count)
+{
+    QPolygon points;
+    const QPointF centre = QRectF(box).center();
+    for (int i = 0; i < count; ++i) {
+        const double a = 2 * M_PI * i / count;
+        points << QPoint(static_cast<int>(std::lround(centre.x() + box.width() / 2.0 * std::cos(a))),
+                         static_cast<int>(std::lround(centre.y() + box.height() / 2.0 * std::sin(a))));
+    }
+    return points;
+}
+
 QByteArray balloon()
 {
     WmfWriter w = startSticker();
@@ -80,8 +95,10 @@ QByteArray balloon()
     paint.pen(wmf::PenSolid, BoldOutline, Outline);
     paint.brush(wmf::BrushSolid, BalloonRed);
     w.polygon(QPolygon({QPoint(600, 860), QPoint(675, 960), QPoint(525, 960)}));
-    // The balloon.
-    w.ellipse(210, 60, 990, 900);
+    // The balloon: an oval drawn as a polygon. Some ImageMagick releases
+    // refuse an ellipse record this large, and the stickers must read
+    // everywhere; the gift keeps an ellipse record.
+    w.polygon(ovalPolygon(QRect(QPoint(210, 60), QPoint(990, 900)), 72));
     // Its shine: a slice off the upper left of a small ellipse.
     paint.pen(wmf::PenNull, 0, 0);
     paint.brush(wmf::BrushSolid, Shine);
