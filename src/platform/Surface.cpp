@@ -247,10 +247,8 @@ void Surface::Cls()
 {
     if (image_.isNull())
         return;
-    if (picture_.isNull()) {
-        image_.fill(toQRgb(backColor_));
-    } else {
-        image_.fill(toQRgb(backColor_));
+    image_.fill(toQRgb(backColor_));
+    if (!picture_.isNull()) {
         QPainter p(&image_);
         p.drawImage(0, 0, picture_);
     }

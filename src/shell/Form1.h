@@ -139,6 +139,7 @@ public:
     QImage Image4;     // the chosen brush
     QCursor Image5_0;  // the pencil cursor
     QCursor Image6;    // the fill cursor
+    QCursor BrushCursor; // the chosen brush picture, as the canvas cursor
 
     // placed stickers, slots 1..100; a slot's window is made on first use
     std::array<Form5 *, 101> StickerWindows{};

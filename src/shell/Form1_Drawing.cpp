@@ -274,9 +274,8 @@ void Form1::Picture10_Click(int Index)
         return;
     }
     // The brush picture is its own cursor, held at its centre.
-    static QCursor brushCursor;
-    brushCursor = QCursor(QPixmap::fromImage(Image4));
-    DrawingBox->setCustomCursor(&brushCursor);
+    BrushCursor = QCursor(QPixmap::fromImage(Image4));
+    DrawingBox->setCustomCursor(&BrushCursor);
 }
 
 void Form1::Picture16_Click(int Index)

@@ -17,10 +17,9 @@ Form5 *Form1::stickerWindow(int slot)
 
 bool Form1::LoadSticker(int slot, const QString &path, double left, double top)
 {
-    Form5 *window = stickerWindow(slot);
-    if (!window)
+    if (!stickerWindow(slot))
         return false;
-    window->LoadSticker(path, left, top, 0, 0);
+    ImportSticker(slot, path, left, top, 0, 0);
     return true;
 }
 
