@@ -46,7 +46,9 @@ struct SilentServices final : DialogService, SoundService, MusicService, Desktop
     void showTaskbar() override {}
     bool setWallpaper(const QString &) override { return false; }
     int popup(QWidget *, const QStringList &, QPoint) override { return -1; }
-    Services services() { return {*this, *this, *this, *this, *this}; }
+    SystemClock clock;
+    SeededRandom random{1};
+    Services services() { return {*this, *this, *this, *this, *this, clock, random}; }
 };
 
 // Shows `w` and runs events until its first paint has happened.

@@ -19,7 +19,10 @@ int main(int argc, char **argv)
     brivo::QtMusicService music;
     brivo::QtDesktopService desktop;
     brivo::QtPopupMenuService popups;
-    brivo::Form1 form({dialogs, sounds, music, desktop, popups}, QCoreApplication::applicationDirPath());
+    brivo::SystemClock clock;
+    brivo::SeededRandom random(std::random_device{}());
+    brivo::Form1 form({dialogs, sounds, music, desktop, popups, clock, random},
+                      QCoreApplication::applicationDirPath());
     QObject::connect(&form, &brivo::Form1::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
     // Full screen where a window manager honours it; the geometry already

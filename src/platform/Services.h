@@ -1,6 +1,8 @@
 #pragma once
 // The platform services the windows use, each behind a small interface so
 // that tests can answer dialogs and listen to sounds without a desktop.
+#include "platform/Clock.h"
+#include "platform/Random.h"
 #include "platform/VbColor.h"
 
 #include <QPoint>
@@ -82,6 +84,8 @@ struct Services {
     MusicService &music;
     DesktopService &desktop;
     PopupMenuService &popups;
+    Clock &clock;         // elapsed time and timers
+    RandomSource &random; // chance
 };
 
 } // namespace brivo

@@ -22,7 +22,7 @@ namespace {
 constexpr std::int16_t StandardEraser = 0;
 constexpr std::int16_t MagicEraser = 1;
 
-enum MagicPattern : std::int16_t { Clock = 0, Heart = 1, Star = 2, Fan = 3, Outline = 4 };
+enum MagicPattern : std::int16_t { ClockWipe = 0, Heart = 1, Star = 2, Fan = 3, Outline = 4 };
 
 // The square's side is the slider's value times ten plus this, in twips.
 constexpr double SmallestSquare = 255;
@@ -199,13 +199,13 @@ void Form1::finishCanvasAnimation() { canvasAnimation_.finishNow(); }
 void Form1::startMagicEraser()
 {
     const int pattern = State.CurrentMagicEraser;
-    if (pattern < Clock || pattern > Outline)
+    if (pattern < ClockWipe || pattern > Outline)
         return; // no pattern chosen yet
     // The canvas takes no input until the pattern has run to its end.
     DrawingBox->setEnabled(false);
     playSound(QStringLiteral("Eraser1.wav"));
     switch (pattern) {
-    case Clock:
+    case ClockWipe:
         StickAnimationsAndStickers();
         runClockWipe();
         break;

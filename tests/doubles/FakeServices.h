@@ -1,6 +1,7 @@
 #pragma once
 // Test doubles of the platform services: they answer from queues filled by
 // the test and record everything they were asked.
+#include "doubles/ManualClock.h"
 #include "platform/Services.h"
 
 #include <QList>
@@ -93,14 +94,17 @@ public:
     }
 };
 
-// All five doubles, ready to hand to a window.
+// All the doubles, ready to hand to a window. Time stands still until the
+// test advances the clock; chance is seeded, so every run draws the same.
 struct FakeServices {
     FakeDialogs dialogs;
     FakeSounds sounds;
     FakeMusic music;
     FakeDesktop desktop;
     FakePopups popups;
-    Services services() { return {dialogs, sounds, music, desktop, popups}; }
+    ManualClock clock;
+    SeededRandom random{1};
+    Services services() { return {dialogs, sounds, music, desktop, popups, clock, random}; }
 };
 
 } // namespace brivo::test
