@@ -119,7 +119,14 @@ struct Window {
         click(w().Picture22[pattern], QPoint(3, 3));
     }
 
-    bool waitForAnimation() { return QTest::qWaitFor([this] { return !w().canvasAnimationRunning(); }, 10000); }
+    // Steps the window's clock until a running wipe or sweep has ended;
+    // false when one is still running after a minute.
+    bool runAnimation()
+    {
+        for (int i = 0; i < 600 && w().canvasAnimationRunning(); ++i)
+            f->fakes.clock.advance(Milliseconds(100));
+        return !w().canvasAnimationRunning();
+    }
 };
 
 } // namespace
@@ -257,7 +264,7 @@ void TestFillErase::patternFillCoversTheAreaToTheEdges()
 
     press(w.DrawingBox, QPoint(size.width() - 2, size.height() - 2), button);
     release(w.DrawingBox, QPoint(size.width() - 2, size.height() - 2), button);
-    QVERIFY(win.waitForAnimation());
+    QVERIFY(win.runAnimation());
 
     const QImage &after = win.canvas().Image();
     QCOMPARE(countOf(after, rgb(toQRgb(FillMarkerColor))), marked.width() * marked.height());
@@ -545,15 +552,14 @@ void TestFillErase::magicWipesEndWithAWhiteCanvas()
     QVERIFY(!w.DrawingBox->isEnabled());
     QVERIFY(w.canvasAnimationRunning());
     QCOMPARE(win.sounds(), QStringList{"Eraser1.wav"});
-    // The wipe is seen on its way: part of the picture gone, part still there.
-    bool seenOnItsWay = false;
-    while (w.canvasAnimationRunning() && !seenOnItsWay) {
-        QTest::qWait(20);
-        const QImage &now = win.canvas().Image();
-        seenOnItsWay = w.canvasAnimationRunning() && countOf(now, Black) > 0 && countOf(now, Black) < now.width() * now.height();
-    }
-    QVERIFY(seenOnItsWay);
-    QVERIFY(win.waitForAnimation());
+    // Half-way the wipe is seen on its way: part of the picture gone, part
+    // still there.
+    win.f->fakes.clock.advance(Milliseconds(600));
+    QVERIFY(w.canvasAnimationRunning());
+    const int blackLeft = countOf(win.canvas().Image(), Black);
+    QVERIFY2(blackLeft > 0 && blackLeft < win.canvas().pixelWidth() * win.canvas().pixelHeight(),
+             qPrintable(QString::number(blackLeft)));
+    QVERIFY(win.runAnimation());
 
     QCOMPARE(countOf(win.canvas().Image(), White), win.canvas().pixelWidth() * win.canvas().pixelHeight());
     QVERIFY(w.DrawingBox->isEnabled());
@@ -579,7 +585,7 @@ void TestFillErase::outlineEraserLeavesTheBoundaries()
     const QImage before = win.canvas().Image().copy();
     press(w.DrawingBox, centre);
     QVERIFY(!w.DrawingBox->isEnabled());
-    QVERIFY(win.waitForAnimation());
+    QVERIFY(win.runAnimation());
 
     QCOMPARE(win.canvas().Image(), outlinePicture(before));
     QCOMPARE(rgb(win.canvas().Image().pixel(centre)), White);

@@ -22,7 +22,7 @@
 namespace brivo {
 
 Form1::Form1(Services services, const QString &appPath, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(services)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), canvasAnimation_(services.clock), services_(services)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brivo Paint"));
