@@ -207,7 +207,7 @@ PictureBox::PictureBox(const QString &name, QWidget *parent) : QWidget(parent), 
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    surface_.setChangeListener([this](const QRect &r) { update(r); });
+    surface_.addChangeListener([this](const QRect &r) { update(r); });
 }
 
 Figure &PictureBox::addFigure(Figure::Kind kind)

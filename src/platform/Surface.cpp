@@ -101,11 +101,24 @@ void Surface::setBackColor(VbColor color)
     }
 }
 
+int Surface::addChangeListener(ChangeListener listener)
+{
+    listeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void Surface::removeChangeListener(int id)
+{
+    std::erase_if(listeners_, [id](const auto &entry) { return entry.first == id; });
+}
+
 void Surface::notifyChanged(const QRect &pixels)
 {
     const QRect r = pixels.intersected(image_.rect());
-    if (changed_ && !r.isEmpty())
-        changed_(r);
+    if (r.isEmpty())
+        return;
+    for (const auto &[id, listener] : listeners_)
+        listener(r);
 }
 
 void Surface::beginPaint(QPainter &p) const

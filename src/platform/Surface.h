@@ -118,8 +118,11 @@ public:
     bool SavePicture(const QString &path) const;
 
     // Told the rectangle (in pixels) of every change, so a view can repaint
-    // just that part.
-    void setChangeListener(std::function<void(const QRect &)> listener) { changed_ = std::move(listener); }
+    // just that part and the canvas can account for each user action.
+    // Returns a number that removes the listener again.
+    using ChangeListener = std::function<void(const QRect &)>;
+    int addChangeListener(ChangeListener listener);
+    void removeChangeListener(int id);
     void notifyChanged(const QRect &pixels);
     void notifyChangedAll() { notifyChanged(image_.rect()); }
 
@@ -136,7 +139,8 @@ private:
     VbColor backColor_ = VbWhite;
     int drawWidth_ = 1;
     ScaleMode scaleMode_ = ScaleMode::Twips;
-    std::function<void(const QRect &)> changed_;
+    std::vector<std::pair<int, ChangeListener>> listeners_;
+    int nextListener_ = 1;
 };
 
 } // namespace brivo
