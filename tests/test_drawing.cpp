@@ -2,6 +2,8 @@
 // and the paint brush, driven by mouse events on the canvas.
 #include "doubles/FormFixture.h"
 #include "doubles/Gestures.h"
+#include "doubles/ImageCompare.h"
+#include "doubles/PixelProbes.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -12,15 +14,6 @@ using namespace brivo::test;
 namespace {
 
 void chooseShape(Form1 &w, int kind) { click(w.MDrawingControl[kind], QPoint(3, 3)); }
-
-int countNotWhite(const QImage &img)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
-    return n;
-}
 
 // Writes `count` small bitmaps, each a square of one colour, as brush pictures.
 QString brushLibrary(const QTemporaryDir &dir, int count)
@@ -68,7 +61,7 @@ void TestDrawing::pressWithoutMovementDrawsNothing()
     FormFixture f;
     f.fakes.sounds.played.clear();
     click(f.form->DrawingBox, QPoint(100, 100));
-    QCOMPARE(countNotWhite(f.canvas().Image()), 0);
+    QCOMPARE(countOtherThan(f.canvas().Image(), White), 0);
     QCOMPARE(f.fakes.sounds.names(), (QStringList{"EraserMove.wav", "Sticker.wav"}));
 }
 
@@ -92,8 +85,8 @@ void TestDrawing::rectangleDraggedUpLeftEqualsDownRight()
     FormFixture up;
     chooseShape(*up.form, Shape::Rectangle);
     drag(up.form->DrawingBox, QPoint(140, 90), QPoint(40, 30));
-    QVERIFY(countNotWhite(down.canvas().Image()) > 0);
-    QCOMPARE(up.canvas().Image(), down.canvas().Image());
+    QVERIFY(countOtherThan(down.canvas().Image(), White) > 0);
+    QCOMPARE_PICTURES(up.canvas().Image(), down.canvas().Image());
     // A plain rectangle stays hollow.
     QCOMPARE(down.pixel(90, 60), 0xFFFFFFu);
 }
@@ -114,7 +107,7 @@ void TestDrawing::circleWithoutWidthDrawsNothing()
     chooseShape(*f.form, Shape::Circle);
     click(f.form->DrawingBox, QPoint(80, 80));
     drag(f.form->DrawingBox, QPoint(80, 80), QPoint(80, 140));
-    QCOMPARE(countNotWhite(f.canvas().Image()), 0);
+    QCOMPARE(countOtherThan(f.canvas().Image(), White), 0);
     QVERIFY(!f.form->Shape2->Visible());
 }
 

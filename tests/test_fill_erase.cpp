@@ -3,7 +3,9 @@
 // standard eraser and the magic erasers' wipes.
 #include "doubles/FormFixture.h"
 #include "doubles/Gestures.h"
+#include "doubles/ImageCompare.h"
 #include "doubles/LibraryFixture.h"
+#include "doubles/PixelProbes.h"
 #include "shell/CaptionBar.h"
 #include "tools/EraserPatterns.h"
 #include "tools/FillOperations.h"
@@ -20,11 +22,7 @@ using namespace brivo::test;
 
 namespace {
 
-constexpr QRgb White = 0xFFFFFFu;
-constexpr QRgb Black = 0x000000u;
 constexpr QRgb Grey = 0x808080u;
-
-QRgb rgb(QRgb c) { return c & 0xFFFFFFu; }
 
 // Three upright stripes: black, mid grey and white.
 QImage stripes()
@@ -65,15 +63,6 @@ QByteArray invisibleIcon()
     buffer.open(QIODevice::WriteOnly);
     QImageWriter(&buffer, "ico").write(img);
     return bytes;
-}
-
-int countOf(const QImage &img, QRgb c)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += rgb(img.pixel(x, y)) == c;
-    return n;
 }
 
 struct Window {
@@ -587,7 +576,7 @@ void TestFillErase::outlineEraserLeavesTheBoundaries()
     QVERIFY(!w.DrawingBox->isEnabled());
     QVERIFY(win.runAnimation());
 
-    QCOMPARE(win.canvas().Image(), outlinePicture(before));
+    QCOMPARE_PICTURES(win.canvas().Image(), outlinePicture(before));
     QCOMPARE(rgb(win.canvas().Image().pixel(centre)), White);
     QCOMPARE(rgb(win.canvas().Image().pixel(centre.x() - 60, centre.y())), Black);
     QCOMPARE(rgb(win.canvas().Image().pixel(centre.x() + 61, centre.y())), Black);
