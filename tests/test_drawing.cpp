@@ -15,12 +15,13 @@ namespace {
 
 void chooseShape(Form1 &w, int kind) { click(w.MDrawingControl[kind], QPoint(3, 3)); }
 
-// Writes `count` small bitmaps, each a square of one colour, as brush pictures.
-QString brushLibrary(const QTemporaryDir &dir, int count)
+// Writes `count` small bitmaps, each of one colour, as brush pictures: 9 x 7
+// pixels, but `largeFrom` on (counted from 0) 25 x 19.
+QString brushLibrary(const QTemporaryDir &dir, int count, int largeFrom = 1000)
 {
     QDir(dir.path()).mkpath(QStringLiteral("Source/Paint Styles"));
     for (int i = 0; i < count; ++i) {
-        QImage img(9, 7, QImage::Format_RGB32);
+        QImage img(i >= largeFrom ? QSize(25, 19) : QSize(9, 7), QImage::Format_RGB32);
         img.fill(QColor::fromHsv(i * 30, 255, 200));
         img.save(dir.filePath(QStringLiteral("Source/Paint Styles/brush%1.bmp").arg(i, 2, 10, QLatin1Char('0'))));
     }
@@ -44,6 +45,7 @@ private slots:
     void penWidthBox();
     void colourDialogsRememberTheirColour();
     void paintBrushStampsTheChosenPicture();
+    void brushKeepsItsSizeAfterAPageTurn();
 };
 
 void TestDrawing::freeHandDragDrawsInTheLineColour()
@@ -230,6 +232,28 @@ void TestDrawing::paintBrushStampsTheChosenPicture()
     QVERIFY(!w.Picture16[1]->isEnabled() && w.Picture16[0]->isEnabled());
     press(w.DrawingBox, QPoint(200, 200));
     QCOMPARE(f.pixel(200, 200), first);
+}
+
+// The slot that showed the chosen brush shows a larger picture after the
+// page turn; the brush still paints at its own size, as before the turn.
+void TestDrawing::brushKeepsItsSizeAfterAPageTurn()
+{
+    QTemporaryDir dir;
+    FormFixture f(brushLibrary(dir, 12, 10));
+    Form1 &w = *f.form;
+    click(w.MPickTool[1], QPoint(3, 3));
+    const QRect before(100 - 20, 100 - 20, 40, 40);
+    press(w.DrawingBox, before.center());
+    release(w.DrawingBox, before.center());
+
+    click(w.Picture16[1], QPoint(2, 2));
+    QCOMPARE(w.Image3[1]->image().size(), QSize(25, 19)); // the slot shows a larger picture
+    const QRect after = before.translated(200, 60);
+    press(w.DrawingBox, after.center());
+    release(w.DrawingBox, after.center());
+
+    QCOMPARE(boundsOfInk(f.canvas().Image().copy(before)).size(), QSize(9, 7));
+    QCOMPARE_PICTURES(f.canvas().Image().copy(after), f.canvas().Image().copy(before));
 }
 
 QTEST_MAIN(TestDrawing)

@@ -194,13 +194,15 @@ void Form1::PolygonDraw(bool draw)
     DrawingBox->update();
 }
 
+// The picture is drawn at its natural size, centred on the pointer: its own
+// size, whatever the brush slots show after a page turn.
 void Form1::brushStamp(double X, double Y)
 {
     if (Image4.isNull())
         return;
-    const QImage &shown = Image3[State.CurrentBrush]->image();
-    const double w = shown.width();
-    const double h = shown.height();
+    const Surface &canvas = DrawingBox->surface();
+    const double w = canvas.fromPx(Image4.width());
+    const double h = canvas.fromPx(Image4.height());
     DrawingBox->surface().PaintPicture(Image4, X - w / 2, Y - h / 2, w, h, 0, 0, w, h);
 }
 
