@@ -2,9 +2,10 @@
 #include "shell/Form1.h"
 
 #include "library/LibraryFolders.h"
+#include "platform/FitLabel.h"
 #include "shell/CaptionBar.h"
 #include "shell/Cursors.h"
-#include "platform/FitLabel.h"
+#include "shell/Form1CanvasContext.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +23,7 @@
 namespace brivo {
 
 Form1::Form1(Services services, const QString &appPath, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), canvasAnimation_(services.clock), services_(services)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(services)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brivo Paint"));
@@ -30,6 +31,8 @@ Form1::Form1(Services services, const QString &appPath, QWidget *parent)
     Image5_0 = pencilCursor();
     Image6 = fillCursor();
     createControls();
+    canvasChanges_ = std::make_unique<CanvasChanges>(DrawingBox->surface(), services_.clock);
+    canvasContext_ = std::make_unique<Form1CanvasContext>(*this);
     connectHandlers();
     watchExitShortcut();
     Load();

@@ -5,25 +5,32 @@
 //   Form1.cpp          construction, start-up, keys and closing
 //   Form1_Layout.cpp   placing every control and painting the skin
 //   Form1_Palette.cpp  the ten category buttons and the group switches
-//   Form1_Canvas.cpp   the canvas's mouse events and their dispatch
-//   Form1_Drawing.cpp  pencil, shapes, paint brush, pen width and colours
+//   Form1_Canvas.cpp   the canvas's mouse events, dispatched to the tools
+//   Form1_Drawing.cpp  the Drawing panel: instruments, shapes, pen width,
+//                      brushes, and the two colour buttons
 //   Form1_Library.cpp  library listings and the pager
 //   Form1_Browser.cpp  the library browser: arrows, drags, drops, music
-//   Form1_Fill.cpp     the fill bucket and tile, swatches, the fill-style window
-//   Form1_Eraser.cpp   the standard eraser and the magic erasers' wipes
+//   Form1_Fill.cpp     the Fill panel: instruments, swatches, the fill-style window
+//   Form1_Eraser.cpp   the Eraser panel: the two erasers, patterns, the size
+// The canvas tools themselves live in src/tools and see the window only
+// through Form1CanvasContext.
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "shell/AppState.h"
 #include "shell/Layout.h"
-#include "tools/CanvasAnimation.h"
+#include "tools/CanvasChanges.h"
+#include "tools/Erasers.h"
+#include "tools/FillTool.h"
+#include "tools/PaintBrush.h"
+#include "tools/Pencil.h"
 
 #include <QCursor>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
 #include <array>
-#include <optional>
+#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -36,6 +43,7 @@ namespace brivo {
 
 class CaptionBar;
 class Dialog;
+class Form1CanvasContext;
 class Form5;
 class Form7;
 
@@ -203,6 +211,14 @@ public:
     void HideCurveTool();
 
     // ------------------------------------------------------------ canvas (Form1_Canvas.cpp)
+    // The one entry point for changes to the canvas picture.
+    CanvasChanges &canvasChanges() { return *canvasChanges_; }
+    // The window as the canvas tools see it.
+    CanvasContext &canvasContext();
+    // A wipe or a pattern sweep is still running on the canvas.
+    bool canvasAnimationRunning() const { return canvasChanges_->animating(); }
+    // Ends a running wipe or pattern sweep at once, with its last picture.
+    void finishCanvasAnimation() { canvasChanges_->finishAnimation(); }
     void DrawingBox_MouseDown(int Button, int Shift, double X, double Y);
     void DrawingBox_MouseMove(int Button, int Shift, double X, double Y);
     void DrawingBox_MouseUp(int Button, int Shift, double X, double Y);
@@ -241,7 +257,6 @@ public:
     void Picture16_MouseMove(int Index);
     void Picture15_MouseDown(int Button);
     void Picture17_MouseDown(int Button);
-    void PolygonDraw(bool draw);
 
     // ------------------------------------------------------------ library (Form1_Library.cpp)
     void GetFolderList(const QString &FolderSpec);
@@ -289,10 +304,6 @@ public:
     void Picture13_MouseMove(int Index);
     void Picture14_MouseMove(int Index);
     void FillColour_MouseMove();
-    // Fills the area around the canvas point (X, Y), in twips, with the
-    // swatch `pic`: one colour for the plain swatch of the bucket, its
-    // picture repeated otherwise.
-    void Pic_Flood(std::int16_t Num, int X, int Y, PictureBox *pic);
     // The fill-style window, prepared in the fill colour and shown modally
     // over this window; it returns at once, the window's buttons finish.
     Form7 *openFillStyleWindow();
@@ -307,20 +318,8 @@ public:
     void EraserToolBox_MouseMove();
     void Slider1_Change();
     void Slider1_MouseMove();
-    // The outline pattern: the picture becomes black outlines on white,
-    // sweeping in from the left.
-    void Pic_Outline();
-    // The eraser branches of the canvas events.
-    void eraserMouseDown(int Button, double X, double Y);
-    void eraserMouseMove(int Button, double X, double Y);
-    void eraserSquareFollows(double X, double Y);
-    void eraserMouseUp(int Button);
     // Side of the eraser square in twips.
     double eraserSideTwips() const;
-    // A wipe or a pattern sweep is still running on the canvas.
-    bool canvasAnimationRunning() const;
-    // Ends a running wipe or pattern sweep at once, with its last picture.
-    void finishCanvasAnimation();
 
 signals:
     // The program has ended (closed or Ctrl+End); the application quits.
@@ -379,41 +378,42 @@ private:
     double screenWidthTwips() const { return pixelsToTwips(width()); }
     double screenHeightTwips() const { return pixelsToTwips(height()); }
 
-    // drawing helpers (Form1_Drawing.cpp)
-    void pencilMouseDown(int Button, double X, double Y);
-    void pencilMouseMove(int Button, double X, double Y);
-    void pencilMouseUp(int Button, double X, double Y);
-    void brushStamp(double X, double Y);
-    void trackPolygon(int Button, double X, double Y);
-    void closePolygon(bool filledUnlessPlain);
-    void rubberBand(Figure &shape, double X, double Y);
-    void setPreviewColor(VbColor color);
-    bool isPolygonKind() const;
+    // canvas (Form1_Canvas.cpp)
+    // The tool of the Drawing category's chosen instrument, and of the
+    // Eraser category's chosen eraser.
+    CanvasTool &drawingTool();
+    EraserTool &eraserTool();
 
-    // fill tools (Form1_Fill.cpp)
+    // drawing panel (Form1_Drawing.cpp)
+    void setPreviewColor(VbColor color);
+
+    // fill panel (Form1_Fill.cpp)
     void connectFillHandlers();
     void recolourFillSwatches();
     QString fillGalleryName() const;
-    void sweepPattern(std::vector<Span> spans, const QImage &pattern);
+    // Shows the current page of the chosen instrument's swatches, tinted for
+    // the bucket; the swatch of the chosen number on it is the one used.
+    void showFillPage();
+    void useShownSwatch();
 
-    // erasers (Form1_Eraser.cpp)
+    // eraser panel (Form1_Eraser.cpp)
     void connectEraserHandlers();
-    void eraseUnderSquare(int Button, bool pressed);
-    void startMagicEraser();
-    void runClockWipe();
-    void runFanWipe();
-    void runFigureWipe(int figure);
-    void endMagicWipe();
-    QRectF eraserSquareRect() const;
-
     // Handles the eraser's pointer over the caption and the slider.
     void watchEraserPointer(QObject *watched, QEvent *event);
-    void showInvisibleCursor();
 
-    CanvasAnimation canvasAnimation_; // the running wipe or pattern sweep
     Form7 *form7_ = nullptr;
-    std::optional<QCursor> noneCursor_; // the invisible cursor over the canvas while erasing
-    bool noneCursorTried_ = false;
+    // The swatches on show as they were read, before any tint.
+    std::array<QImage, 7> swatchPictures_;
+
+    // The canvas-change entry point and the context come before the tools:
+    // a tool's open action ends, when the tool goes, into a living entry point.
+    std::unique_ptr<CanvasChanges> canvasChanges_;
+    std::unique_ptr<Form1CanvasContext> canvasContext_;
+    Pencil pencil_{State};
+    PaintBrush paintBrush_{State, Image4};
+    FillTool fill_{State};
+    StandardEraser standardEraser_;
+    MagicEraser magicEraser_{State};
 
     Services services_;
     MainLayout layout_;

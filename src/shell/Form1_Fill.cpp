@@ -1,24 +1,19 @@
-// The Fill category: the fill bucket with its fill styles tinted in the line
-// colour, the fill tile, the pages of swatches, filling an area of the
-// canvas, and the fill-style window of the filled shapes.
+// The Fill panel: the fill bucket with its fill styles tinted in the line
+// colour, the fill tile, the pages of swatches and the chosen swatch, and the
+// fill-style window of the filled shapes. Filling itself is the fill tool's
+// (tools/FillTool.h).
 #include "shell/Form1.h"
 
 #include "library/LibraryFolders.h"
 #include "tools/FillOperations.h"
 #include "tools/Form7.h"
 
-#include <cmath>
-
 namespace brivo {
 
 namespace {
 
-constexpr std::int16_t FillBucket = 0;
-constexpr std::int16_t FillTile = 1;
-
-// A pattern sweeps across the whole width of the canvas in this time; a
-// narrower area takes its share of it, and a small one fills at once.
-constexpr std::chrono::milliseconds FullWidthSweep{600};
+constexpr std::int16_t FillBucket = FillTool::Bucket;
+constexpr std::int16_t FillTile = FillTool::Tile;
 
 const QString PlainColourSwatch = QStringLiteral("Image001.jpg");
 
@@ -56,23 +51,40 @@ void Form1::Picture11_Click(int Index)
     State.CurrentFillTool = static_cast<std::int16_t>(Index);
     Picture11[FillBucket]->setBorder(Index == FillBucket);
     Picture11[FillTile]->setBorder(Index == FillTile);
-    const QString gallery = fillGalleryName();
-    GetFileList(libraryPath(Globals.AppPath, gallery));
+    GetFileList(libraryPath(Globals.AppPath, fillGalleryName()));
     State.PageCount = pagesOf(BackGroundFiles.size());
     Picture13[0]->setEnabled(false);
     // An empty folder has no next page either.
     Picture13[1]->setEnabled(State.PageCount > 1);
-    ShowLibraryPage(State.CurrentPage, gallery);
-    if (Index == FillBucket)
-        recolourFillSwatches();
+    showFillPage();
 }
 
 void Form1::Picture13_Click(int Index)
 {
     stepPage(Picture13.data(), Index);
+    showFillPage();
+}
+
+void Form1::showFillPage()
+{
     ShowLibraryPage(State.CurrentPage, fillGalleryName());
+    for (int s = 1; s <= 6; ++s)
+        swatchPictures_[s] = Picture14[s]->Tag.isEmpty() ? QImage() : Picture14[s]->surface().Image();
     if (State.CurrentFillTool == FillBucket)
         recolourFillSwatches();
+    useShownSwatch();
+}
+
+// The swatch of the chosen number on the page shown is the one used.
+void Form1::useShownSwatch()
+{
+    const int s = State.CurrentFillSwatch;
+    if (s < 1 || s > 6 || swatchPictures_[s].isNull()) {
+        fill_.choose({});
+        return;
+    }
+    const bool plain = Picture14[s]->Tag.compare(PlainColourSwatch, Qt::CaseInsensitive) == 0;
+    fill_.choose({swatchPictures_[s], plain && State.CurrentFillTool == FillBucket});
 }
 
 // Each swatch is tinted from its own picture: Dup holds the untinted copy
@@ -88,11 +100,7 @@ void Form1::recolourFillSwatches()
     }
 }
 
-void Form1::retintFillSwatches()
-{
-    ShowLibraryPage(State.CurrentPage, QStringLiteral("Fillstyle"));
-    recolourFillSwatches();
-}
+void Form1::retintFillSwatches() { showFillPage(); }
 
 // ---------------------------------------------------------------- swatches
 
@@ -108,6 +116,7 @@ void Form1::Picture14_Click(int Index)
     Shape7[Index]->setBorderColor(VbBlue);
     State.CurrentFillSwatch = static_cast<std::int16_t>(Index);
     Picture14[Index]->setEnabled(false);
+    useShownSwatch();
 }
 
 void Form1::Picture14_MouseMove(int Index)
@@ -154,61 +163,6 @@ void Form1::FillColour_MouseMove()
     if (swatch >= 0 && swatch <= 6 && Picture14[swatch]->isEnabled())
         Shape7[swatch]->setBorderColor(VbBlack);
     State.HoveredThumbnail = -1;
-}
-
-// ---------------------------------------------------------------- filling
-
-void Form1::Pic_Flood(std::int16_t, int X, int Y, PictureBox *pic)
-{
-    if (!pic)
-        return;
-    Surface &canvas = DrawingBox->surface();
-    const int x = static_cast<int>(std::floor(canvas.toPx(X)));
-    const int y = static_cast<int>(std::floor(canvas.toPx(Y)));
-    const VbColor clicked = canvas.GetPixel(x, y);
-    if (clicked == NoColor)
-        return;
-    const QImage swatch = pic->surface().Image();
-    canvas.FillStyle_ = FillStyle::Solid;
-
-    // The bucket's plain swatch fills with the one colour it shows.
-    const bool plain = State.CurrentFillTool == FillBucket &&
-                       pic->Tag.compare(PlainColourSwatch, Qt::CaseInsensitive) == 0;
-    if (plain) {
-        canvas.FillColor = fromQRgb(swatch.pixel(0, 0));
-        canvas.ExtFloodFill(x, y, clicked);
-        return;
-    }
-
-    // A pattern first floods the area in the marker colour, then sweeps over
-    // exactly the pixels the flood reached: the canvas's edges included, and
-    // pixels elsewhere that happen to have the marker colour left alone.
-    canvas.FillColor = FillMarkerColor;
-    sweepPattern(canvas.ExtFloodFill(x, y, clicked), swatch);
-}
-
-void Form1::sweepPattern(std::vector<Span> spans, const QImage &pattern)
-{
-    const QRect area = boundsOf(spans);
-    if (area.isEmpty() || pattern.isNull())
-        return;
-    const int canvasWidth = std::max(DrawingBox->surface().pixelWidth(), 1);
-    const auto duration = FullWidthSweep * area.width() / canvasWidth;
-    auto nextColumn = std::make_shared<int>(area.left());
-    auto paintUpTo = [this, spans = std::move(spans), tile = pattern.convertToFormat(QImage::Format_RGB32), area,
-                      nextColumn](double progress) {
-        const int upTo = area.left() + static_cast<int>(std::ceil(progress * area.width()));
-        if (upTo <= *nextColumn)
-            return;
-        Surface &canvas = DrawingBox->surface();
-        canvas.notifyChanged(paintPatternInSpans(canvas.mutableImage(), spans, tile, *nextColumn, upTo));
-        *nextColumn = upTo;
-    };
-    if (duration < 2 * CanvasAnimation::FrameInterval) {
-        paintUpTo(1.0);
-        return;
-    }
-    canvasAnimation_.start(duration, std::move(paintUpTo));
 }
 
 // ---------------------------------------------------------------- fill-style window

@@ -181,6 +181,8 @@ void Form1::MBottomPencilSetting()
     place(DrawingBox, L.DrawingBox);
     Picture31 = Surface(DrawingBox->width(), DrawingBox->height());
     Picture32 = Surface(DrawingBox->width(), DrawingBox->height());
+    // The fan's hands sweep on until they have crossed the whole panel.
+    magicEraser_.setFanReach(Picture1->width());
 
     // 8. The library browser.
     prepareLook(7, MPicture1);
