@@ -260,17 +260,16 @@ void Form1::connectHandlers()
 {
     connect(Caption, &CaptionBar::closeClicked, this, &QWidget::close);
     connect(Caption, &CaptionBar::minimiseClicked, this, &QWidget::showMinimized);
+    connectCanvasHandlers();
+    connectToolPanelHandlers();
+    connectDrawingHandlers();
+    connectBrowserHandlers();
+    connectFillHandlers();
+    connectEraserHandlers();
+}
 
-    // canvas
-    connect(DrawingBox, &PictureBox::mouseDown, this, &Form1::DrawingBox_MouseDown);
-    connect(DrawingBox, &PictureBox::mouseMove, this, &Form1::DrawingBox_MouseMove);
-    connect(DrawingBox, &PictureBox::mouseUp, this, &Form1::DrawingBox_MouseUp);
-    connect(DrawingBox, &PictureBox::clicked, this, &Form1::DrawingBox_Click);
-    connect(DrawingBox, &PictureBox::doubleClicked, this, &Form1::DrawingBox_DblClick);
-    connect(DrawingBox, &PictureBox::lostFocus, this, &Form1::DrawingBox_LostFocus);
-    connect(DrawingArea, &PictureBox::clicked, this, &Form1::DrawingArea_Click);
-
-    // tool panel
+void Form1::connectToolPanelHandlers()
+{
     connect(ToolBox, &PictureBox::mouseMove, this, [this] { ToolBox_MouseMove(); });
     for (int i = 0; i < Category::Count; ++i) {
         connect(ToolBoxInsideBox[i], &PictureBox::clicked, this, [this, i] { ToolBoxInsideBox_Click(i); });
@@ -283,28 +282,10 @@ void Form1::connectHandlers()
     connect(Picture15, &PictureBox::mouseMove, this, [this] { Picture15_MouseMove(); });
     connect(Picture17, &PictureBox::mouseDown, this, [this](int button) { Picture17_MouseDown(button); });
     connect(Picture17, &PictureBox::mouseMove, this, [this] { Picture17_MouseMove(); });
+}
 
-    // Drawing panel
-    connect(MBottomPencilTool, &PictureBox::mouseMove, this, [this] { MBottomPencilTool_MouseMove(); });
-    for (int i = 0; i < Shape::Count; ++i) {
-        connect(MDrawingControl[i], &PictureBox::clicked, this, [this, i] { MDrawingControl_Click(i); });
-        connect(MDrawingControl[i], &PictureBox::mouseMove, this, [this, i] { MDrawingControl_MouseMove(i); });
-    }
-    for (int i = 0; i < 3; ++i) {
-        connect(MDrawWidth[i], &PictureBox::clicked, this, [this, i] { MDrawWidth_Click(i); });
-        connect(MDrawWidth[i], &PictureBox::mouseMove, this, [this, i] { MDrawWidth_MouseMove(i); });
-    }
-    for (int i = 0; i < 2; ++i) {
-        connect(MPickTool[i], &PictureBox::clicked, this, [this, i] { MPickTool_Click(i); });
-        connect(MPickTool[i], &PictureBox::mouseMove, this, [this, i] { MPickTool_MouseMove(i); });
-        connect(Picture16[i], &PictureBox::clicked, this, [this, i] { Picture16_Click(i); });
-        connect(Picture16[i], &PictureBox::mouseMove, this, [this, i] { Picture16_MouseMove(i); });
-    }
-    for (int i = 1; i <= 10; ++i)
-        connect(Picture10[i], &PictureBox::clicked, this, [this, i] { Picture10_Click(i); });
-    connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
-
-    // library browser
+void Form1::connectBrowserHandlers()
+{
     connect(BackGround, &PictureBox::mouseMove, this, [this] { BackGround_MouseMove(); });
     for (int i = 1; i <= 6; ++i) {
         PictureBox *thumb = Picture3[i];
@@ -328,9 +309,6 @@ void Form1::connectHandlers()
     connect(Picture36, &PictureBox::mouseMove, this, &Form1::Picture36_MouseMove);
     connect(Picture36, &PictureBox::keyDown, this, &Form1::Picture36_KeyDown);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-
-    connectFillHandlers();
-    connectEraserHandlers();
 }
 
 // The exit key is served by the window and by each of its controls that can

@@ -341,7 +341,12 @@ private:
     void createEraserPanel();
     void createTextPanel();
     void createNowPlaying();
+    // The handlers, panel by panel.
     void connectHandlers();
+    void connectCanvasHandlers();
+    void connectToolPanelHandlers();
+    void connectDrawingHandlers();
+    void connectBrowserHandlers();
     void watchExitShortcut();
     void endProgram();
     bool saveFromCloseQuestion();
@@ -352,6 +357,19 @@ private:
     static void paintGroup(PictureBox *const *boxes, int count, const QImage &look);
     void loadSkinStrips();
     QImage skinStrip(int n) const;
+    // The steps of MBottomPencilSetting, panel by panel.
+    void startWithoutEraser();
+    void placeContainer();
+    void placeDrawingPanel();
+    void placeToolPanel();
+    void placeCanvas();
+    void placeBrowserPanel();
+    void hideCanvasPreviews();
+    void placeFillPanel();
+    void placeColourButtons();
+    void placeEraserPanel();
+    void placeMagicEraserPatterns();
+    void placeTextPanel();
 
     // Button looks shared by the groups of buttons: the chosen button shows
     // the selected look and is disabled; the one it replaces is enabled and

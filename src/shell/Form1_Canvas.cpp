@@ -9,6 +9,17 @@
 
 namespace brivo {
 
+void Form1::connectCanvasHandlers()
+{
+    connect(DrawingBox, &PictureBox::mouseDown, this, &Form1::DrawingBox_MouseDown);
+    connect(DrawingBox, &PictureBox::mouseMove, this, &Form1::DrawingBox_MouseMove);
+    connect(DrawingBox, &PictureBox::mouseUp, this, &Form1::DrawingBox_MouseUp);
+    connect(DrawingBox, &PictureBox::clicked, this, &Form1::DrawingBox_Click);
+    connect(DrawingBox, &PictureBox::doubleClicked, this, &Form1::DrawingBox_DblClick);
+    connect(DrawingBox, &PictureBox::lostFocus, this, &Form1::DrawingBox_LostFocus);
+    connect(DrawingArea, &PictureBox::clicked, this, &Form1::DrawingArea_Click);
+}
+
 CanvasContext &Form1::canvasContext() { return *canvasContext_; }
 
 CanvasTool &Form1::drawingTool()

@@ -12,6 +12,28 @@
 
 namespace brivo {
 
+void Form1::connectDrawingHandlers()
+{
+    connect(MBottomPencilTool, &PictureBox::mouseMove, this, [this] { MBottomPencilTool_MouseMove(); });
+    for (int i = 0; i < Shape::Count; ++i) {
+        connect(MDrawingControl[i], &PictureBox::clicked, this, [this, i] { MDrawingControl_Click(i); });
+        connect(MDrawingControl[i], &PictureBox::mouseMove, this, [this, i] { MDrawingControl_MouseMove(i); });
+    }
+    for (int i = 0; i < 3; ++i) {
+        connect(MDrawWidth[i], &PictureBox::clicked, this, [this, i] { MDrawWidth_Click(i); });
+        connect(MDrawWidth[i], &PictureBox::mouseMove, this, [this, i] { MDrawWidth_MouseMove(i); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        connect(MPickTool[i], &PictureBox::clicked, this, [this, i] { MPickTool_Click(i); });
+        connect(MPickTool[i], &PictureBox::mouseMove, this, [this, i] { MPickTool_MouseMove(i); });
+        connect(Picture16[i], &PictureBox::clicked, this, [this, i] { Picture16_Click(i); });
+        connect(Picture16[i], &PictureBox::mouseMove, this, [this, i] { Picture16_MouseMove(i); });
+    }
+    for (int i = 1; i <= 10; ++i)
+        connect(Picture10[i], &PictureBox::clicked, this, [this, i] { Picture10_Click(i); });
+    connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+}
+
 // ---------------------------------------------------------------- panel buttons
 
 void Form1::MPickTool_Click(int Index)
