@@ -1,7 +1,8 @@
 // The canvas tools on a bench of their own: each tool is made with a small
-// context over a bare canvas, without the main window. Every gesture is one
-// action at the canvas-change entry point; wipes and sweeps run on the
-// manual clock.
+// context over a bare canvas, without the main window. The rubber bands show
+// the very pixels the release draws; every gesture is one action at the
+// canvas-change entry point; wipes and sweeps run on the manual clock.
+#include "doubles/ImageCompare.h"
 #include "doubles/PixelProbes.h"
 #include "doubles/ToolBench.h"
 #include "tools/Erasers.h"
@@ -52,6 +53,10 @@ class TestTools : public QObject {
     Q_OBJECT
 private slots:
     void freeHandStrokeIsOneAction();
+    void previewEqualsTheDrawnShape_data();
+    void previewEqualsTheDrawnShape();
+    void polygonEdgePreviewEqualsTheDrawnEdge_data();
+    void polygonEdgePreviewEqualsTheDrawnEdge();
     void polygonIsOneActionFromFirstVertexToClosing();
     void focusLossClosesThePolygonFilledUnlessPlain_data();
     void focusLossClosesThePolygonFilledUnlessPlain();
@@ -79,6 +84,88 @@ void TestTools::freeHandStrokeIsOneAction()
     QCOMPARE(bench.sounds, (QStringList{"EraserMove.wav", "Sticker.wav"}));
     QCOMPARE(bench.actions.size(), size_t(1));
     QVERIFY(bench.actions.front().changed.contains(QRect(20, 29, 101, 3)));
+}
+
+void TestTools::previewEqualsTheDrawnShape_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<FillStyle>("style");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    const struct {
+        const char *name;
+        int kind;
+    } kinds[] = {{"line", Shape::Line},
+                 {"rectangle", Shape::Rectangle},
+                 {"circle", Shape::Circle},
+                 {"filled rectangle", Shape::FilledRectangle},
+                 {"filled circle", Shape::FilledCircle}};
+    for (const auto &k : kinds) {
+        const bool filledKind = k.kind == Shape::FilledRectangle || k.kind == Shape::FilledCircle;
+        for (int width : {1, 2, 8}) {
+            for (int s = 0; s < 8; ++s) {
+                const auto style = static_cast<FillStyle>(s);
+                if (!filledKind && style != FillStyle::Solid)
+                    continue; // the style is read only by the filled kinds
+                QTest::addRow("%s, width %d, style %d", k.name, width, s)
+                    << k.kind << width << style << QPoint(60, 50) << QPoint(211, 143);
+            }
+            QTest::addRow("%s, width %d, dragged up and left", k.name, width)
+                << k.kind << width << FillStyle::DiagonalCross << QPoint(230, 170) << QPoint(41, 37);
+        }
+    }
+}
+
+// The figure shown at the moment of release is exactly what the release
+// draws: the same outline, corners, size and fill.
+void TestTools::previewEqualsTheDrawnShape()
+{
+    QFETCH(int, kind);
+    QFETCH(int, width);
+    QFETCH(FillStyle, style);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    ToolBench bench;
+    DrawingState state = pencilWith(static_cast<std::int16_t>(kind));
+    Pencil pencil(state);
+    bench.canvas().setDrawWidth(width);
+    bench.filledStyle = style;
+    bench.press(pencil, from);
+    for (int i = 1; i <= 5; ++i)
+        bench.moveTo(pencil, from + (to - from) * i / 5);
+    const QImage preview = bench.shown();
+    QVERIFY(countOtherThan(preview, White) > 0);
+    bench.release(pencil, to);
+    QCOMPARE_PICTURES(preview, bench.image());
+    QCOMPARE_PICTURES(bench.shown(), bench.image()); // and the band is gone
+}
+
+void TestTools::polygonEdgePreviewEqualsTheDrawnEdge_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("width");
+    for (int kind : {int(Shape::Polygon), int(Shape::FilledPolygon)})
+        for (int width : {1, 2, 8})
+            QTest::addRow("kind %d, width %d", kind, width) << kind << width;
+}
+
+void TestTools::polygonEdgePreviewEqualsTheDrawnEdge()
+{
+    QFETCH(int, kind);
+    QFETCH(int, width);
+    ToolBench bench;
+    DrawingState state = pencilWith(static_cast<std::int16_t>(kind));
+    Pencil pencil(state);
+    bench.canvas().setDrawWidth(width);
+    bench.press(pencil, QPointF(40, 40));
+    bench.release(pencil, QPointF(40, 40));
+    bench.moveTo(pencil, QPointF(200, 90), 0);
+    bench.moveTo(pencil, QPointF(230, 170), 0);
+    const QImage preview = bench.shown();
+    bench.press(pencil, QPointF(230, 170)); // the second vertex draws the first edge
+    bench.lineBand.setVisible(false);
+    QCOMPARE_PICTURES(preview, bench.image());
 }
 
 void TestTools::polygonIsOneActionFromFirstVertexToClosing()

@@ -154,6 +154,22 @@ void Figure::setBorderVisible(bool visible)
 void Figure::setFill(std::optional<VbColor> color)
 {
     fill_ = color;
+    fillStyle_ = FillStyle::Solid;
+    if (visible_)
+        changed(dirtyPixels());
+}
+
+void Figure::setFill(VbColor color, FillStyle style)
+{
+    fill_ = style == FillStyle::Transparent ? std::nullopt : std::optional<VbColor>(color);
+    fillStyle_ = style;
+    if (visible_)
+        changed(dirtyPixels());
+}
+
+void Figure::setOutline(Outline outline)
+{
+    outline_ = outline;
     if (visible_)
         changed(dirtyPixels());
 }
@@ -172,10 +188,30 @@ void Figure::setImage(const QImage &image)
         changed(dirtyPixels());
 }
 
+// The shape exactly as the surface will draw it on release.
+void Figure::paintAsDrawn(QPainter &p) const
+{
+    const ShapePen pen{borderColor_, borderWidth_, fill_.value_or(VbBlack), fillStyle()};
+    switch (kind_) {
+    case Kind::Line: paintStroke(p, line_, pen); break;
+    case Kind::Rectangle: paintBox(p, rect_, pen); break;
+    case Kind::Ellipse:
+        // A band without width has no proportions; the pencil draws nothing.
+        if (rect_.width() > 0)
+            paintEllipse(p, rect_, pen);
+        break;
+    case Kind::Image: p.drawImage(rect_.topLeft(), image_); break;
+    }
+}
+
 void Figure::paint(QPainter &p) const
 {
     if (!visible_)
         return;
+    if (outline_ == Outline::AsDrawn && !invert_ && borderVisible_) {
+        paintAsDrawn(p);
+        return;
+    }
     p.save();
     if (invert_) {
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);

@@ -29,6 +29,10 @@ int buttonMask(Qt::MouseButtons buttons);
 class Figure {
 public:
     enum class Kind { Line, Rectangle, Ellipse, Image };
+    // Where the border lies: inside the bounds, as a frame or a swatch wants
+    // it, or centred on the outline exactly as the surface draws a line, a
+    // box or an ellipse, for the previews of the shapes about to be drawn.
+    enum class Outline { Inside, AsDrawn };
 
     Kind kind() const { return kind_; }
     bool Visible() const { return visible_; }
@@ -55,7 +59,11 @@ public:
     void setBorderVisible(bool visible);
     // Fill of rectangles and ellipses (transparent when unset).
     void setFill(std::optional<VbColor> color);
+    // A fill in one of the surface's hatch styles.
+    void setFill(VbColor color, FillStyle style);
     VbColor fillColor() const { return fill_.value_or(VbBlack); }
+    FillStyle fillStyle() const { return fill_ ? fillStyle_ : FillStyle::Transparent; }
+    void setOutline(Outline outline);
     // Drawn by inverting what lies under the border (DrawMode 6).
     void setInvert(bool invert);
     void setImage(const QImage &image);
@@ -65,6 +73,7 @@ private:
     friend class PictureBox;
     Figure(PictureBox *box, Kind kind) : box_(box), kind_(kind) {}
     void paint(QPainter &p) const;
+    void paintAsDrawn(QPainter &p) const;
     QRect dirtyPixels() const;
     void changed(const QRect &before);
 
@@ -77,6 +86,8 @@ private:
     int borderWidth_ = 1;
     bool borderVisible_ = true;
     std::optional<VbColor> fill_;
+    FillStyle fillStyle_ = FillStyle::Solid;
+    Outline outline_ = Outline::Inside;
     bool invert_ = false;
     QImage image_;
 };

@@ -108,6 +108,9 @@ void Form1::createCanvas()
     Line1 = &DrawingBox->addFigure(Figure::Kind::Line);
     Shape1 = &DrawingBox->addFigure(Figure::Kind::Rectangle);
     Shape2 = &DrawingBox->addFigure(Figure::Kind::Ellipse);
+    // The rubber bands show the very pixels the release will draw.
+    for (Figure *preview : {Line1, Shape1, Shape2})
+        preview->setOutline(Figure::Outline::AsDrawn);
     Shape5 = &DrawingBox->addFigure(Figure::Kind::Rectangle);
     Shape10 = &DrawingBox->addFigure(Figure::Kind::Rectangle);
     Shape8 = &DrawingBox->addFigure(Figure::Kind::Rectangle);

@@ -42,6 +42,7 @@ void Pencil::press(CanvasContext &ctx, const CanvasEvent &e)
     case Shape::Line: {
         gesture_ = ctx.changes().begin();
         Figure &line = ctx.preview(Preview::Line);
+        takePen(ctx, line);
         line.setEnds(e.x, e.y, e.x, e.y);
         line.setVisible(true);
         ctx.playSound(PressSound);
@@ -57,9 +58,20 @@ void Pencil::press(CanvasContext &ctx, const CanvasEvent &e)
     }
 }
 
+// A preview draws with the pen the canvas will draw with.
+void Pencil::takePen(CanvasContext &ctx, Figure &preview)
+{
+    preview.setBorderColor(ctx.picture().ForeColor);
+    preview.setBorderWidth(ctx.picture().drawWidth());
+}
+
+// The band shows exactly the shape the release will draw: the same pen, and
+// for the filled kinds the same fill in the same hatch.
 void Pencil::startRubberBand(CanvasContext &ctx, Figure &band, double X, double Y)
 {
     gesture_ = ctx.changes().begin();
+    takePen(ctx, band);
+    band.setFill(ctx.fillColor(), isFilledKind() ? ctx.filledShapeStyle() : FillStyle::Transparent);
     band.setBounds(X, Y, 0, 0);
     band.setVisible(true);
     state_.AnchorX = static_cast<float>(X);
@@ -76,6 +88,7 @@ void Pencil::addVertex(CanvasContext &ctx, double X, double Y)
         state_.PolygonPoints.assign(1, vertex);
         state_.PolygonOpen = true;
         state_.PolygonTracking = true;
+        takePen(ctx, edge);
         edge.setEnds(X, Y, X, Y);
         edge.setVisible(true);
         ctx.playSound(PressSound);

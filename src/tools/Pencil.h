@@ -31,6 +31,7 @@ public:
 private:
     bool isPolygonKind() const;
     bool isFilledKind() const;
+    static void takePen(CanvasContext &ctx, Figure &preview);
     void startRubberBand(CanvasContext &ctx, Figure &band, double X, double Y);
     void rubberBand(Figure &band, double X, double Y) const;
     void addVertex(CanvasContext &ctx, double X, double Y);

@@ -9,6 +9,8 @@ ToolBench::ToolBench(QSize size, ScaleMode unit)
     box.resize(size);
     box.surface().resize(size.width(), size.height());
     box.setScaleMode(unit);
+    for (Figure *band : {&lineBand, &boxBand, &ellipseBand})
+        band->setOutline(Figure::Outline::AsDrawn);
     eraserSquare.setInvert(true);
     backgroundPicture = QImage(size, QImage::Format_RGB32);
     backgroundPicture.fill(Qt::white);
