@@ -54,6 +54,18 @@ QImage halves(QColor left, QColor right)
     return img;
 }
 
+const QColor BackgroundColour(90, 140, 220);
+
+// White around a red square: the white becomes see-through. A sticker first
+// shows at a fifth of its size, here 80 pixels with a red square of 40.
+QImage redSquareSticker()
+{
+    QImage img(400, 400, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter(&img).fillRect(100, 100, 200, 200, Qt::red);
+    return img;
+}
+
 QByteArray invisibleIcon()
 {
     QImage img(32, 32, QImage::Format_ARGB32);
@@ -81,6 +93,9 @@ struct Window {
         QDir().mkpath(library.path(QStringLiteral("FillTile")));
         halves(Qt::red, Qt::blue).save(library.path(QStringLiteral("FillTile/Image001.jpg")));
         colourfulTile().save(library.path(QStringLiteral("FillTile/Tile01.bmp")));
+        library.addPicture(QStringLiteral("Backgrounds/Sky/sky.bmp"), BackgroundColour, QSize(64, 48));
+        QDir().mkpath(library.path(QStringLiteral("Stickers/Toys")));
+        redSquareSticker().save(library.path(QStringLiteral("Stickers/Toys/square.bmp")));
         f = std::make_unique<FormFixture>(library.appPath());
     }
     Form1 &w() { return *f->form; }
@@ -106,6 +121,14 @@ struct Window {
         w().SelectTools(Category::Eraser);
         click(w().Picture18[1], QPoint(3, 3));
         click(w().Picture22[pattern], QPoint(3, 3));
+    }
+
+    // Drags the first thumbnail of the browser onto the middle of the canvas.
+    void dropFirstThumbnail()
+    {
+        PictureBox *thumb = w().Picture3[1];
+        const QPoint middle(w().DrawingBox->width() / 2, w().DrawingBox->height() / 3);
+        drag(thumb, QPoint(10, 10), thumb->mapFrom(w().Picture1, w().DrawingBox->mapTo(w().Picture1, middle)), 10);
     }
 
     // Steps the window's clock until a running wipe or sweep has ended;
@@ -145,6 +168,8 @@ private slots:
     void magicWipesEndWithAWhiteCanvas();
     void outlineEraserLeavesTheBoundaries();
     void magicEraserWithoutPatternChangesNothing();
+    void laterChangesStayOverARunningAnimation_data();
+    void laterChangesStayOverARunningAnimation();
 };
 
 // ---------------------------------------------------------------- fill
@@ -600,6 +625,80 @@ void TestFillErase::magicEraserWithoutPatternChangesNothing()
     QVERIFY(w.DrawingBox->isEnabled());
     QCOMPARE(win.canvas().Image(), before);
     QVERIFY(win.sounds().isEmpty());
+}
+
+// ---------------------------------------------------------------- a wipe or sweep and what follows it
+
+enum class Animation { Wipe, Sweep };
+enum class LaterChange { BackgroundDrop, Merge, CategoryChangeAndStroke };
+
+void TestFillErase::laterChangesStayOverARunningAnimation_data()
+{
+    QTest::addColumn<Animation>("animation");
+    QTest::addColumn<LaterChange>("later");
+    for (auto [a, aName] : {std::pair{Animation::Wipe, "wipe"}, std::pair{Animation::Sweep, "sweep"}}) {
+        QTest::addRow("%s, then a background dropped", aName) << a << LaterChange::BackgroundDrop;
+        QTest::addRow("%s, then a merge", aName) << a << LaterChange::Merge;
+        QTest::addRow("%s, then another category and a stroke", aName) << a << LaterChange::CategoryChangeAndStroke;
+    }
+}
+
+// Whatever happens on the canvas while a wipe or a pattern sweep runs stays
+// visible: the animation is completed first, and no later frame (nor the
+// wipe's end) paints over it.
+void TestFillErase::laterChangesStayOverARunningAnimation()
+{
+    QFETCH(Animation, animation);
+    QFETCH(LaterChange, later);
+    Window win;
+    Form1 &w = win.w();
+    // A sticker floats over the canvas, for the merge to stick.
+    w.SelectTools(Category::Sticker);
+    ++w.State.TransparentInd;
+    w.LoadSticker(w.State.TransparentInd, win.library.path(QStringLiteral("Stickers/Toys/square.bmp")),
+                  w.layout().DrawingArea.left() + 3000, 3000);
+
+    if (animation == Animation::Wipe) {
+        win.chooseMagicPattern(ClockWipe);
+        win.fillCanvas(Qt::black);
+        w.State.TransparentInd = 0; // the wipe's own merge leaves the sticker floating
+        click(w.DrawingBox, QPoint(300, 200));
+    } else {
+        w.SelectTools(Category::Fill);
+        click(w.Picture11[1], QPoint(3, 3));
+        click(w.Picture14[2], QPoint(10, 10));
+        click(w.DrawingBox, QPoint(300, 200));
+    }
+    win.f->fakes.clock.advance(Milliseconds(200));
+    QVERIFY(w.canvasAnimationRunning());
+
+    const QRgb red = rgb(qRgb(255, 0, 0));
+    const QRgb blue = rgb(toQRgb(VbBlue));
+    switch (later) {
+    case LaterChange::BackgroundDrop:
+        w.SelectTools(Category::Background);
+        win.dropFirstThumbnail();
+        break;
+    case LaterChange::Merge: w.Command3_Click(); break;
+    case LaterChange::CategoryChangeAndStroke:
+        w.SelectTools(Category::Drawing);
+        QVERIFY(w.DrawingBox->isEnabled());
+        drag(w.DrawingBox, QPoint(40, 60), QPoint(400, 60));
+        break;
+    }
+    const QImage afterChange = win.canvas().Image().copy();
+    win.f->fakes.clock.advance(Milliseconds(5000));
+
+    QCOMPARE_PICTURES(win.canvas().Image(), afterChange);
+    const QImage &end = win.canvas().Image();
+    switch (later) {
+    case LaterChange::BackgroundDrop:
+        QCOMPARE(countOf(end, rgb(BackgroundColour.rgb())), end.width() * end.height());
+        QVERIFY(!w.DrawingArea->surface().Picture().isNull()); // the eraser can bring it back
+        break;
+    case LaterChange::Merge: QVERIFY(countOf(end, red) >= 38 * 38); break;
+    case LaterChange::CategoryChangeAndStroke: QCOMPARE(rgb(end.pixel(200, 60)), blue); break;
+    }
 }
 
 QTEST_MAIN(TestFillErase)

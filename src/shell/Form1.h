@@ -401,6 +401,8 @@ private:
     // Eraser category's chosen eraser.
     CanvasTool &drawingTool();
     EraserTool &eraserTool();
+    // A category change completes a running wipe or sweep.
+    void leaveCanvasTools(int chosen);
 
     // drawing panel (Form1_Drawing.cpp)
     void setPreviewColor(VbColor color);

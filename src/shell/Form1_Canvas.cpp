@@ -36,6 +36,8 @@ EraserTool &Form1::eraserTool()
     return standardEraser_;
 }
 
+void Form1::leaveCanvasTools(int) { canvasChanges_->finishAnimation(); }
+
 void Form1::DrawingBox_MouseDown(int Button, int Shift, double X, double Y)
 {
     const CanvasEvent e{Button, Shift, X, Y};

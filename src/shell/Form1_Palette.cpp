@@ -22,6 +22,7 @@ void Form1::SelectTools(int no)
     Image2[0]->setVisible(false);
     Image2[1]->setVisible(false);
     State.TextBoxOpen = false;
+    leaveCanvasTools(c);
     // 4.
     if (c != Category::Drawing)
         HideCurveTool();
