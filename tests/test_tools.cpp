@@ -66,6 +66,8 @@ private slots:
     void patternSweepsOnTheClockAsOneAction();
     void fillWithoutSwatchDoesNothing();
     void standardEraserSquareFollowsAndHidesThePointer();
+    void magicEraserShowsNoSquare();
+    void leavingTheCategoryPutsTheSquareAway();
     void magicWipeMergesFirstAndEndsClean_data();
     void magicWipeMergesFirstAndEndsClean();
 };
@@ -318,6 +320,32 @@ void TestTools::standardEraserSquareFollowsAndHidesThePointer()
     QVERIFY(bench.eraserSquare.Visible());
     QCOMPARE(bench.eraserSquare.pixelBounds().center(), QPointF(100, 100));
     QCOMPARE(bench.cursor, CanvasCursor::Invisible);
+}
+
+// The magic eraser wipes the whole picture: a square over it would promise
+// an eraser that is not there.
+void TestTools::magicEraserShowsNoSquare()
+{
+    ToolBench bench(QSize(320, 240), ScaleMode::Twips);
+    bench.eraserSquare.setBounds(0, 0, 255, 255);
+    StandardEraser standard;
+    EraserState state;
+    MagicEraser magic(state);
+    standard.follow(bench, {0, 0, 1500, 1500});
+    magic.follow(bench, {0, 0, 1600, 1500});
+    QVERIFY(!bench.eraserSquare.Visible());
+    QCOMPARE(bench.cursor, CanvasCursor::Arrow);
+    QCOMPARE_PICTURES(bench.shown(), bench.image());
+}
+
+void TestTools::leavingTheCategoryPutsTheSquareAway()
+{
+    ToolBench bench(QSize(320, 240), ScaleMode::Twips);
+    bench.eraserSquare.setBounds(0, 0, 255, 255);
+    StandardEraser eraser;
+    eraser.follow(bench, {0, 0, 1500, 1500});
+    eraser.leave(bench);
+    QVERIFY(!bench.eraserSquare.Visible());
 }
 
 void TestTools::magicWipeMergesFirstAndEndsClean_data()

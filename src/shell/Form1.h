@@ -401,7 +401,8 @@ private:
     // Eraser category's chosen eraser.
     CanvasTool &drawingTool();
     EraserTool &eraserTool();
-    // A category change completes a running wipe or sweep.
+    // A category change completes a running wipe or sweep, and the tools of
+    // the category left put their figures away.
     void leaveCanvasTools(int chosen);
 
     // drawing panel (Form1_Drawing.cpp)

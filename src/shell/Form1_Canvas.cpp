@@ -36,7 +36,12 @@ EraserTool &Form1::eraserTool()
     return standardEraser_;
 }
 
-void Form1::leaveCanvasTools(int) { canvasChanges_->finishAnimation(); }
+void Form1::leaveCanvasTools(int chosen)
+{
+    canvasChanges_->finishAnimation();
+    if (chosen != Category::Eraser)
+        eraserTool().leave(canvasContext());
+}
 
 void Form1::DrawingBox_MouseDown(int Button, int Shift, double X, double Y)
 {

@@ -52,6 +52,9 @@ void Form1::Picture18_Click(int Index)
     Picture21->setVisible(Index != EraserKind::Standard);
     Slider1->setVisible(Index == EraserKind::Standard);
     State.CurrentEraser = Index;
+    // The magic eraser has no square: the whole picture is its eraser.
+    if (Index != EraserKind::Standard)
+        Shape8->setVisible(false);
 }
 
 void Form1::Picture22_Click(int Index)

@@ -12,15 +12,7 @@
 
 namespace brivo {
 
-void EraserTool::follow(CanvasContext &ctx, const CanvasEvent &e)
-{
-    ctx.showCursor(CanvasCursor::Invisible);
-    Figure &square = ctx.preview(Preview::EraserSquare);
-    const double w = square.Width();
-    const double h = square.Height();
-    square.setBounds(e.x - w / 2, e.y - h / 2, w, h);
-    square.setVisible(true);
-}
+void EraserTool::leave(CanvasContext &ctx) { ctx.preview(Preview::EraserSquare).setVisible(false); }
 
 // ---------------------------------------------------------------- standard eraser
 
@@ -39,6 +31,16 @@ void StandardEraser::release(CanvasContext &ctx, const CanvasEvent &)
 {
     ctx.playSound(QStringLiteral("Sticker.wav"));
     rub_.commit();
+}
+
+void StandardEraser::follow(CanvasContext &ctx, const CanvasEvent &e)
+{
+    ctx.showCursor(CanvasCursor::Invisible);
+    Figure &square = ctx.preview(Preview::EraserSquare);
+    const double w = square.Width();
+    const double h = square.Height();
+    square.setBounds(e.x - w / 2, e.y - h / 2, w, h);
+    square.setVisible(true);
 }
 
 // The square erases where it stands when the event arrives: on a move that is
@@ -66,6 +68,12 @@ void StandardEraser::eraseUnderSquare(CanvasContext &ctx, int button, bool press
 }
 
 // ---------------------------------------------------------------- magic eraser
+
+void MagicEraser::follow(CanvasContext &ctx, const CanvasEvent &)
+{
+    ctx.preview(Preview::EraserSquare).setVisible(false);
+    ctx.showCursor(CanvasCursor::Arrow);
+}
 
 void MagicEraser::press(CanvasContext &ctx, const CanvasEvent &e)
 {

@@ -14,9 +14,10 @@ namespace brivo {
 
 class EraserTool : public CanvasTool {
 public:
-    // The pointer moved over the canvas, after every other tool had the move:
-    // the square is centred on the pointer and the pointer itself hidden.
-    virtual void follow(CanvasContext &ctx, const CanvasEvent &e);
+    // The pointer moved over the canvas, after every other tool had the move.
+    virtual void follow(CanvasContext &ctx, const CanvasEvent &e) = 0;
+    // Leaving the category puts the square away.
+    void leave(CanvasContext &ctx) override;
 };
 
 class StandardEraser final : public EraserTool {
@@ -24,6 +25,8 @@ public:
     void press(CanvasContext &ctx, const CanvasEvent &e) override;
     void move(CanvasContext &ctx, const CanvasEvent &e) override;
     void release(CanvasContext &ctx, const CanvasEvent &e) override;
+    // The square is centred on the pointer and the pointer itself hidden.
+    void follow(CanvasContext &ctx, const CanvasEvent &e) override;
 
 private:
     void eraseUnderSquare(CanvasContext &ctx, int button, bool pressed);
@@ -44,6 +47,8 @@ public:
 
     // The left button starts the chosen pattern; without one, nothing.
     void press(CanvasContext &ctx, const CanvasEvent &e) override;
+    // No square: the whole picture is the eraser, under the plain arrow.
+    void follow(CanvasContext &ctx, const CanvasEvent &e) override;
 
     // The fan's hands run on past the canvas's corners until they have
     // travelled this far (the width of the window's panel), in pixels.
