@@ -81,13 +81,18 @@ struct Window {
     LibraryFixture library;
     std::unique_ptr<FormFixture> f;
 
+    // `extraStyles` grey fill styles follow the two of every window; -1 leaves
+    // the fill-style folder empty.
     explicit Window(bool withCursor = true, int extraStyles = 0)
     {
         library.addFile(QStringLiteral("Supports/HTMQuorl.txt"), "<body>");
         if (withCursor)
             library.addFile(QStringLiteral("Supports/None.ico"), invisibleIcon());
-        library.addPicture(QStringLiteral("Fillstyle/Image001.jpg"), QColor(30, 160, 60));
-        stripes().save(library.path(QStringLiteral("Fillstyle/Stripes.bmp")));
+        QDir().mkpath(library.path(QStringLiteral("Fillstyle")));
+        if (extraStyles >= 0) {
+            library.addPicture(QStringLiteral("Fillstyle/Image001.jpg"), QColor(30, 160, 60));
+            stripes().save(library.path(QStringLiteral("Fillstyle/Stripes.bmp")));
+        }
         for (int i = 1; i <= extraStyles; ++i)
             library.addPicture(QStringLiteral("Fillstyle/Zgrey%1.bmp").arg(i), QColor(100, 100, 100));
         QDir().mkpath(library.path(QStringLiteral("FillTile")));
@@ -153,7 +158,7 @@ private slots:
     void patternFillCoversTheAreaToTheEdges();
     void swatchChoiceAndHoverFrames();
     void swatchPagesTurnAndStayTinted();
-    void noSwatchFillsNothing();
+    void emptyFillStyleFolderFillsNothing();
     void fillStyleWindow_data();
     void fillStyleWindow();
 
@@ -348,12 +353,13 @@ void TestFillErase::swatchPagesTurnAndStayTinted()
     QCOMPARE(rgb(w.Picture14[3]->surface().Image().pixel(20, 20)), rgb(qRgb(100, 100, 255)));
 }
 
-void TestFillErase::noSwatchFillsNothing()
+void TestFillErase::emptyFillStyleFolderFillsNothing()
 {
-    Window win;
+    Window win(true, -1);
     Form1 &w = win.w();
     w.SelectTools(Category::Fill);
     QCOMPARE(w.State.CurrentFillSwatch, std::int16_t(0));
+    QVERIFY(!w.Picture14[1]->isVisible());
     const QImage before = win.canvas().Image().copy();
     win.forgetSounds();
     click(w.DrawingBox, QPoint(200, 200));

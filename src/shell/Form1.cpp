@@ -152,6 +152,9 @@ void Form1::createDrawingPanel()
         Picture10[i] = makeBox(QStringLiteral("Picture10_%1").arg(i), Pic10);
         Image3[i] = &Picture10[i]->addFigure(Figure::Kind::Image);
         Image3[i]->setVisible(true);
+        BrushFrame[i] = &Picture10[i]->addFigure(Figure::Kind::Rectangle);
+        BrushFrame[i]->setBorderColor(VbBlue);
+        BrushFrame[i]->setBorderWidth(3);
     }
     for (int i = 0; i < 2; ++i)
         Picture16[i] = makeBox(QStringLiteral("Picture16_%1").arg(i), MBottomPencilTool);

@@ -95,6 +95,7 @@ public:
     PictureBox *Pic10 = nullptr;
     std::array<PictureBox *, 11> Picture10{}; // brush slots 1..10
     std::array<Figure *, 11> Image3{};        // brush pictures 1..10
+    std::array<Figure *, 11> BrushFrame{};    // the chosen brush's frame, slots 1..10
     std::array<PictureBox *, 2> Picture16{};  // brush pages
 
     // browser panel
@@ -407,15 +408,17 @@ private:
 
     // drawing panel (Form1_Drawing.cpp)
     void setPreviewColor(VbColor color);
+    // The chosen brush's slot shows its frame, on the brush's own page only.
+    void showChosenBrush();
 
     // fill panel (Form1_Fill.cpp)
     void connectFillHandlers();
     void recolourFillSwatches();
     QString fillGalleryName() const;
     // Shows the current page of the chosen instrument's swatches, tinted for
-    // the bucket; the swatch of the chosen number on it is the one used.
+    // the bucket, with the chosen swatch's look where it lies.
     void showFillPage();
-    void useShownSwatch();
+    void showChosenSwatch();
 
     // eraser panel (Form1_Eraser.cpp)
     void connectEraserHandlers();

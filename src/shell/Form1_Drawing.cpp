@@ -98,7 +98,9 @@ void Form1::Picture10_Click(int Index)
     if (Index < 1 || Index > 10)
         return;
     State.CurrentBrush = static_cast<std::int16_t>(Index);
+    State.CurrentBrushPage = State.CurrentPage;
     Image4 = Image3[Index]->image();
+    showChosenBrush();
     if (Image4.isNull()) {
         DrawingBox->setCustomCursor(nullptr);
         return;
@@ -112,6 +114,19 @@ void Form1::Picture16_Click(int Index)
 {
     stepPage(Picture16.data(), Index);
     ShowLibraryPage(State.CurrentPage, QStringLiteral("Paint Styles"));
+    showChosenBrush();
+}
+
+// The brush stays chosen across pages; its slot looks chosen (framed and
+// taking no clicks) only on the page that holds it.
+void Form1::showChosenBrush()
+{
+    for (int i = 1; i <= 10; ++i) {
+        const bool chosen = i == State.CurrentBrush && State.CurrentPage == State.CurrentBrushPage;
+        BrushFrame[i]->setBounds(0, 0, Picture10[i]->ScaleWidth(), Picture10[i]->ScaleHeight());
+        BrushFrame[i]->setVisible(chosen);
+        Picture10[i]->setEnabled(!chosen);
+    }
 }
 
 void Form1::MPickTool_MouseMove(int Index)

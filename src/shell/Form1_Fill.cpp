@@ -46,6 +46,9 @@ void Form1::Picture11_Click(int Index)
 {
     if (Index != FillBucket && Index != FillTile)
         return;
+    // A swatch of the other instrument cannot stay chosen: the look would
+    // show none of this one's as chosen while it filled with that one.
+    const bool otherInstrument = Index != State.CurrentFillTool;
     State.RecolorColor = LineColor();
     State.CurrentPage = 1;
     State.CurrentFillTool = static_cast<std::int16_t>(Index);
@@ -56,7 +59,14 @@ void Form1::Picture11_Click(int Index)
     Picture13[0]->setEnabled(false);
     // An empty folder has no next page either.
     Picture13[1]->setEnabled(State.PageCount > 1);
+    if (otherInstrument) {
+        State.CurrentFillSwatch = 0;
+        fill_.choose({});
+    }
     showFillPage();
+    // Like every other group, the fill starts with its first swatch chosen.
+    if (!fill_.hasSwatch())
+        Picture14_Click(1);
 }
 
 void Form1::Picture13_Click(int Index)
@@ -72,19 +82,7 @@ void Form1::showFillPage()
         swatchPictures_[s] = Picture14[s]->Tag.isEmpty() ? QImage() : Picture14[s]->surface().Image();
     if (State.CurrentFillTool == FillBucket)
         recolourFillSwatches();
-    useShownSwatch();
-}
-
-// The swatch of the chosen number on the page shown is the one used.
-void Form1::useShownSwatch()
-{
-    const int s = State.CurrentFillSwatch;
-    if (s < 1 || s > 6 || swatchPictures_[s].isNull()) {
-        fill_.choose({});
-        return;
-    }
-    const bool plain = Picture14[s]->Tag.compare(PlainColourSwatch, Qt::CaseInsensitive) == 0;
-    fill_.choose({swatchPictures_[s], plain && State.CurrentFillTool == FillBucket});
+    showChosenSwatch();
 }
 
 // Each swatch is tinted from its own picture: Dup holds the untinted copy
@@ -104,19 +102,28 @@ void Form1::retintFillSwatches() { showFillPage(); }
 
 // ---------------------------------------------------------------- swatches
 
+// The swatch chosen is a picture: it stays the one that fills whichever page
+// is shown, and looks chosen only where it lies.
 void Form1::Picture14_Click(int Index)
 {
-    if (Index < 1 || Index > 6)
+    if (Index < 1 || Index > 6 || swatchPictures_[Index].isNull())
         return;
-    const int old = State.CurrentFillSwatch;
-    if (Index != old && old >= 0 && old <= 6) {
-        Shape7[old]->setBorderColor(VbBlack);
-        Picture14[old]->setEnabled(true);
-    }
-    Shape7[Index]->setBorderColor(VbBlue);
     State.CurrentFillSwatch = static_cast<std::int16_t>(Index);
-    Picture14[Index]->setEnabled(false);
-    useShownSwatch();
+    State.CurrentFillSwatchPage = State.CurrentPage;
+    const bool plain = Picture14[Index]->Tag.compare(PlainColourSwatch, Qt::CaseInsensitive) == 0;
+    fill_.choose({swatchPictures_[Index], plain && State.CurrentFillTool == FillBucket});
+    showChosenSwatch();
+}
+
+// The chosen swatch's frame is blue and the swatch takes no clicks; every
+// other frame is black.
+void Form1::showChosenSwatch()
+{
+    for (int s = 1; s <= 6; ++s) {
+        const bool chosen = s == State.CurrentFillSwatch && State.CurrentPage == State.CurrentFillSwatchPage;
+        Shape7[s]->setBorderColor(chosen ? VbBlue : VbBlack);
+        Picture14[s]->setEnabled(!chosen);
+    }
 }
 
 void Form1::Picture14_MouseMove(int Index)

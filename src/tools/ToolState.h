@@ -47,14 +47,19 @@ struct DrawingState {
     bool CurveDragging = false;
     std::int16_t CurveStage = 0;
     std::int16_t CurrentBrush = 0;
+    // The brush page on which the chosen brush lies (0 before any choice):
+    // only there does its slot look chosen.
+    std::int16_t CurrentBrushPage = 0;
 };
 
 // The Fill category.
 struct FillState {
     std::int16_t CurrentFillTool = 0;
-    // The chosen swatch (1..6, 0 for none): the swatch of that number on the
-    // page shown is the one used.
+    // The chosen swatch: its slot (1..6, 0 for none) and the page that holds
+    // it. Only on that page does the slot look chosen; the fill uses the
+    // chosen picture whichever page is shown.
     std::int16_t CurrentFillSwatch = 0;
+    std::int16_t CurrentFillSwatchPage = 0;
     double RecolorColor = 16711680;
     std::int16_t FillStyleInd = 0;
 };
