@@ -1,16 +1,23 @@
 // Each figure and look shows exactly the state the tools use: the eraser's
-// square, the chosen brush and the chosen fill swatch, checked in the state
-// and in the pixels together.
+// square, the chosen brush, the chosen fill swatch, and the hover glows,
+// checked in the state and in the pixels together.
 #include "doubles/FormFixture.h"
 #include "doubles/Gestures.h"
 #include "doubles/ImageCompare.h"
 #include "doubles/LibraryFixture.h"
 #include "doubles/PixelProbes.h"
 
+#include <QPainter>
+
 using namespace brivo;
 using namespace brivo::test;
 
 namespace {
+
+bool sameLook(PictureBox *button, const Surface &look)
+{
+    return button->surface().Image() == look.Image().copy(button->geometry()).convertToFormat(QImage::Format_RGB32);
+}
 
 // What the widget shows now, its figures included.
 QImage shown(QWidget *w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -56,6 +63,14 @@ struct Desk {
     }
 };
 
+// A move of the real pointer: the window system delivers it, with the leave
+// and enter events of the widgets it passes.
+void pointerTo(QWidget *w, QPoint at = QPoint(4, 4))
+{
+    QTest::mouseMove(w, at);
+    QApplication::processEvents();
+}
+
 } // namespace
 
 class TestLooks : public QObject {
@@ -67,6 +82,8 @@ private slots:
     void fillStartsWithTheFirstSwatchChosenAndFillsAtOnce();
     void chosenSwatchLooksChosenOnlyWhereItLies();
     void anotherInstrumentChoosesItsFirstSwatch();
+    void hoverGlowsGoWhenThePointerLeaves_data();
+    void hoverGlowsGoWhenThePointerLeaves();
 };
 
 void TestLooks::eraserSquareIsPutAwayWithTheCategory()
@@ -178,6 +195,34 @@ void TestLooks::anotherInstrumentChoosesItsFirstSwatch()
     w.SelectTools(Category::Fill);
     QCOMPARE(w.State.CurrentFillTool, std::int16_t(0));
     QCOMPARE(d.blueSwatchFrames(), QList<int>{1});
+}
+
+void TestLooks::hoverGlowsGoWhenThePointerLeaves_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Music") << QStringLiteral("ToolBoxInsideBox4");
+    QTest::newRow("Open") << QStringLiteral("Picture8");
+    QTest::newRow("Save") << QStringLiteral("Picture34");
+}
+
+// The pointer jumps from the button straight onto the canvas, never crossing
+// the tool panel's own surface. The program's own skin is used, in which the
+// hover look differs from the normal one.
+void TestLooks::hoverGlowsGoWhenThePointerLeaves()
+{
+    QFETCH(QString, button);
+    FormFixture f;
+    Form1 &w = *f.form;
+    auto *b = w.findChild<PictureBox *>(button);
+    QVERIFY(b);
+    QVERIFY(w.DupToolBox1.Image().copy(b->geometry()) != w.DupToolBox2.Image().copy(b->geometry()));
+    pointerTo(w.DrawingBox, QPoint(100, 100));
+    pointerTo(b);
+    QVERIFY(sameLook(b, w.DupToolBox2));
+    pointerTo(w.DrawingBox, QPoint(300, 200));
+    QVERIFY(sameLook(b, button.startsWith(QLatin1String("ToolBoxInsideBox")) ? w.DupToolBox1 : w.ToolBox->surface()));
+    QCOMPARE(w.State.HoveredCategory, std::int16_t(-1));
+    QVERIFY(!w.State.OpenHovered && !w.State.SaveHovered);
 }
 
 QTEST_MAIN(TestLooks)

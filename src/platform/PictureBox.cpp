@@ -347,6 +347,12 @@ void PictureBox::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
 }
 
+void PictureBox::leaveEvent(QEvent *event)
+{
+    emit pointerLeft();
+    QWidget::leaveEvent(event);
+}
+
 void PictureBox::keyPressEvent(QKeyEvent *event)
 {
     emit keyDown(vbKeyCode(event->key()), shiftCode(event->modifiers()));

@@ -129,6 +129,8 @@ signals:
     void doubleClicked();
     void lostFocus();
     void keyDown(int keyCode, int shift);
+    // The pointer has left the box (hover looks go back to normal).
+    void pointerLeft();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -139,6 +141,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     friend class Figure;

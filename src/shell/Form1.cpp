@@ -274,6 +274,8 @@ void Form1::connectHandlers()
     connectEraserHandlers();
 }
 
+// The hover looks of the tool panel go back to normal on its own surface and
+// whenever the pointer leaves one of its buttons.
 void Form1::connectToolPanelHandlers()
 {
     connect(ToolBox, &PictureBox::mouseMove, this, [this] { ToolBox_MouseMove(); });
@@ -288,6 +290,10 @@ void Form1::connectToolPanelHandlers()
     connect(Picture15, &PictureBox::mouseMove, this, [this] { Picture15_MouseMove(); });
     connect(Picture17, &PictureBox::mouseDown, this, [this](int button) { Picture17_MouseDown(button); });
     connect(Picture17, &PictureBox::mouseMove, this, [this] { Picture17_MouseMove(); });
+    for (PictureBox *b : ToolBoxInsideBox)
+        connect(b, &PictureBox::pointerLeft, this, [this] { ToolBox_MouseMove(); });
+    for (PictureBox *b : {Picture8, Picture19, Picture34, Picture15, Picture17})
+        connect(b, &PictureBox::pointerLeft, this, [this] { ToolBox_MouseMove(); });
 }
 
 void Form1::connectBrowserHandlers()
@@ -302,6 +308,7 @@ void Form1::connectBrowserHandlers()
         connect(thumb, &PictureBox::mouseUp, this,
                 [this, i](int b, int s, double x, double y) { Picture3_MouseUp(i, b, s, x, y); });
         connect(thumb, &PictureBox::clicked, this, [this, i] { Picture3_Click(i); });
+        connect(thumb, &PictureBox::pointerLeft, this, [this] { BackGround_MouseMove(); });
     }
     for (int i = 0; i < 2; ++i) {
         connect(Picture4[i], &PictureBox::clicked, this, [this, i] { Picture4_Click(i); });
@@ -310,6 +317,8 @@ void Form1::connectBrowserHandlers()
         connect(Picture5[i], &PictureBox::mouseMove, this, [this, i] { Picture5_MouseMove(i); });
         connect(Picture5[i], &PictureBox::mouseDown, this, [this, i] { Picture5_MouseDown(i); });
         connect(Picture5[i], &PictureBox::mouseUp, this, [this, i] { Picture5_MouseUp(i); });
+        for (PictureBox *arrow : {Picture4[i], Picture5[i]})
+            connect(arrow, &PictureBox::pointerLeft, this, [this] { BackGround_MouseMove(); });
     }
     connect(Picture36, &PictureBox::mouseDown, this, &Form1::Picture36_MouseDown);
     connect(Picture36, &PictureBox::mouseMove, this, &Form1::Picture36_MouseMove);

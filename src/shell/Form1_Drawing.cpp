@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 
 namespace brivo {
@@ -32,6 +33,14 @@ void Form1::connectDrawingHandlers()
     for (int i = 1; i <= 10; ++i)
         connect(Picture10[i], &PictureBox::clicked, this, [this, i] { Picture10_Click(i); });
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+    // A hover look goes back to normal when the pointer leaves its button.
+    auto resetOnLeave = [this](PictureBox *button) {
+        connect(button, &PictureBox::pointerLeft, this, [this] { MBottomPencilTool_MouseMove(); });
+    };
+    std::ranges::for_each(MDrawingControl, resetOnLeave);
+    std::ranges::for_each(MDrawWidth, resetOnLeave);
+    std::ranges::for_each(MPickTool, resetOnLeave);
+    std::ranges::for_each(Picture16, resetOnLeave);
 }
 
 // ---------------------------------------------------------------- panel buttons

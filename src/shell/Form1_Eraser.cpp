@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QSlider>
+#include <algorithm>
 
 namespace brivo {
 
@@ -27,6 +28,10 @@ void Form1::connectEraserHandlers()
     for (int i = 0; i < 5; ++i)
         connect(Picture22[i], &PictureBox::clicked, this, [this, i] { Picture22_Click(i); });
     connect(Slider1, &QSlider::valueChanged, this, &Form1::Slider1_Change);
+    // A hover look goes back to normal when the pointer leaves its button.
+    std::ranges::for_each(Picture18, [this](PictureBox *button) {
+        connect(button, &PictureBox::pointerLeft, this, [this] { EraserToolBox_MouseMove(); });
+    });
     // The tooltip follows the value whenever the pointer moves over the slider.
     Slider1->setMouseTracking(true);
 }

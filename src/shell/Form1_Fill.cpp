@@ -8,6 +8,8 @@
 #include "tools/FillOperations.h"
 #include "tools/Form7.h"
 
+#include <algorithm>
+
 namespace brivo {
 
 namespace {
@@ -33,6 +35,13 @@ void Form1::connectFillHandlers()
         connect(Picture14[i], &PictureBox::clicked, this, [this, i] { Picture14_Click(i); });
         connect(Picture14[i], &PictureBox::mouseMove, this, [this, i] { Picture14_MouseMove(i); });
     }
+    // A hover look goes back to normal when the pointer leaves its button.
+    auto resetOnLeave = [this](PictureBox *button) {
+        connect(button, &PictureBox::pointerLeft, this, [this] { FillColour_MouseMove(); });
+    };
+    std::ranges::for_each(Picture11, resetOnLeave);
+    std::ranges::for_each(Picture13, resetOnLeave);
+    std::for_each(Picture14.begin() + 1, Picture14.end(), resetOnLeave);
 }
 
 QString Form1::fillGalleryName() const
