@@ -69,9 +69,13 @@ int main(int argc, char **argv)
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
     nameProgram();
-    // The desktop entry's name lets a Wayland desktop show the program's icon.
+    // The desktop entry's name lets a Wayland desktop show the program's icon;
+    // a build that is not installed has the icon in its own folder.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRIVO_APP_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brivo-paint")));
+    const brivo::AppPaths paths = findPaths();
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("brivo-paint"),
+        QIcon(paths.appPath() + QStringLiteral("/icons/hicolor/256x256/apps/brivo-paint.png"))));
 
     brivo::QtDialogService dialogs;
     brivo::QtSoundService sounds;
@@ -80,7 +84,7 @@ int main(int argc, char **argv)
     brivo::QtPopupMenuService popups;
     brivo::SystemClock clock;
     brivo::SeededRandom random(std::random_device{}());
-    brivo::Form1 form({dialogs, sounds, music, desktop, popups, clock, random}, findPaths());
+    brivo::Form1 form({dialogs, sounds, music, desktop, popups, clock, random}, paths);
     QObject::connect(&form, &brivo::Form1::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
     // Full screen where a window manager honours it; the geometry already

@@ -68,6 +68,7 @@ private slots:
     void buildsOwnFilesStayOut();
     void metadataValidatesAsInstalled();
     void installedProgramListsItsLibrary();
+    void missingLibraryIsReported();
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
 
@@ -202,6 +203,20 @@ void TestInstall::installedProgramListsItsLibrary()
     }
     // Running wrote nothing into the installed tree.
     QCOMPARE(everythingUnder(prefix_), before);
+}
+
+void TestInstall::missingLibraryIsReported()
+{
+    // The executable alone, without the share folder beside its bin folder.
+    const QString lonely = dir_.filePath(QStringLiteral("lonely/bin"));
+    QVERIFY(QDir().mkpath(lonely));
+    QVERIFY(QFile::copy(program(), lonely + QStringLiteral("/brivo-paint")));
+    const Run r = run(lonely + QStringLiteral("/brivo-paint"), {QStringLiteral("--list-library")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("the picture library is missing: ") +
+                            dir_.filePath(QStringLiteral("lonely/share/brivo-paint/Source"))),
+             qPrintable(r.err));
+    QVERIFY(r.out.contains(QStringLiteral("Stickers: no albums")));
 }
 
 void TestInstall::helpAndVersionNeedNoDisplay_data()
