@@ -22,7 +22,8 @@ packages=(
 )
 
 # One look-up for all: this runs before every start of the program.
-installed=" $(dpkg-query -W -f='${db:Status-Abbrev}${Package}\n' "${packages[@]}" 2>/dev/null |
+# (dpkg-query fails when some of them are not known at all.)
+installed=" $({ dpkg-query -W -f='${db:Status-Abbrev}${Package}\n' "${packages[@]}" 2>/dev/null || true; } |
   awk '/^ii/ { printf "%s ", $2 }') "
 missing=()
 for p in "${packages[@]}"; do
