@@ -12,4 +12,4 @@ if [[ ! -f $dir/build.ninja || $# -gt 0 ]]; then
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
 fi
 # Quiet when there is nothing to do.
-cmake --build "$dir" ${BRIVO_TARGET:+--target "$BRIVO_TARGET"} -- -j2 | { grep -v '^ninja: no work to do\.$' || true; }
+cmake --build "$dir" ${BRIVO_TARGET:+--target "$BRIVO_TARGET"} -- -j2 | { grep --line-buffered -v '^ninja: no work to do\.$' || true; }
