@@ -4,6 +4,7 @@
 #include "shell/Form1.h"
 
 #include "objects/Form5.h"
+#include "text/TextTools.h"
 
 namespace brivo {
 
@@ -32,8 +33,7 @@ void Form1::StickAnimationsAndStickers()
     for (int slot = 1; slot <= State.TransparentInd && slot <= MaxPlacedObjects; ++slot)
         if (StickerWindows[slot])
             StickerWindows[slot]->hide();
-    State.TextBoxCount = 0;
-    Globals.WordArtCount = 0;
+    text_->unloadAll();
     State.AnimationInd = 0;
     State.TransparentInd = 0;
 }
