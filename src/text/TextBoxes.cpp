@@ -69,6 +69,8 @@ void TextBoxes::openTextBox(QPointF at)
     box->setFocus(Qt::MouseFocusReason);
     SelectTextboxControl(box);
     open_ = true;
+    // The panel shows what the new box will write, toggles included.
+    emit SelChange(n);
 }
 
 void TextBoxes::SelectTextboxControl(QTextEdit *Txt) { frame_->surround(Txt); }
