@@ -117,6 +117,7 @@ void TextBoxes::TxtPictureBox_Click(int Index)
     open_ = true;
     index_ = static_cast<std::int16_t>(Index);
     s->RichTextBox1->setFocus(Qt::MouseFocusReason);
+    emit SelChange(Index);
 }
 
 // ---------------------------------------------------------------- the group
