@@ -101,6 +101,7 @@ private slots:
     void marqueeIsKeptOnlyWhenLargeEnough_data();
     void marqueeIsKeptOnlyWhenLargeEnough();
     void keptMarqueeBlinksOnTheClock();
+    void marksNeverBecomePartOfThePicture();
 };
 
 void TestFancyText::noLetterSheetSaysSoAndOpensNothing()
@@ -407,6 +408,32 @@ void TestFancyText::keptMarqueeBlinksOnTheClock()
     marquee.done();
     QVERIFY(!marquee.Shape10.Visible());
     QVERIFY(!marquee.Timer2->isActive());
+}
+
+// Merging renders the canvas area; the marquee and the selection rectangle
+// with its handles stay marks over the canvas, not pixels in it.
+void TestFancyText::marksNeverBecomePartOfThePicture()
+{
+    FancyDesk d;
+    d.compose(QStringLiteral("Hi"));
+    const QRect handle = d.selection().Image2[1]->geometry();
+    d.w().SelectTools(Category::Sticker);
+    drag(d.w().DrawingBox, QPoint(300, 200), QPoint(500, 350));
+    QVERIFY(d.w().marquee().isKept());
+    d.selection().TextSelection(d.words().WordArt(1));
+    d.w().Command3_Click();
+    const QRgb white = qRgb(255, 255, 255) & 0xFFFFFFu;
+    for (int x = 300; x <= 500; ++x) {
+        QCOMPARE(d.f->pixel(x, 200), white);
+        QCOMPARE(d.f->pixel(x, 349), white);
+    }
+    for (int y = handle.top(); y <= handle.bottom(); ++y)
+        for (int x = handle.left(); x <= handle.right(); ++x)
+            QCOMPARE(d.f->pixel(x, y), white);
+    // The word itself is in the picture, and the marks are still shown.
+    QVERIFY(d.f->pixel(20, 40) != white || d.f->pixel(30, 40) != white || d.f->pixel(14, 40) != white);
+    QVERIFY(d.w().marquee().isKept());
+    QVERIFY(d.selection().Image2[1]->isVisible());
 }
 
 QTEST_MAIN(TestFancyText)

@@ -1,5 +1,6 @@
 #include "text/TextTools.h"
 
+#include "platform/PictureBox.h"
 #include "text/Form2.h"
 #include "text/TextHost.h"
 
@@ -47,6 +48,13 @@ std::vector<ShownPicture> TextTools::shownPictures() const
     const std::vector<ShownPicture> wordPictures = words_.shownPictures();
     shown.insert(shown.end(), wordPictures.begin(), wordPictures.end());
     return shown;
+}
+
+std::vector<QWidget *> TextTools::markWidgets()
+{
+    EditingFrame &frame = boxes_.frame();
+    return {selection_.Image2[0], selection_.Image2[1], frame.Picture29,   frame.Picture30[0],
+            frame.Picture30[1],   frame.Picture30[2],   frame.Picture30[3]};
 }
 
 } // namespace brivo

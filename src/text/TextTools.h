@@ -48,6 +48,8 @@ public:
     void unloadAll();
     // Every text and word picture the canvas shows, for merging and saving.
     std::vector<ShownPicture> shownPictures() const;
+    // The handles and the move bar: they mark the canvas and are never part of its picture.
+    std::vector<QWidget *> markWidgets();
 
 private:
     TextHost &host_;
