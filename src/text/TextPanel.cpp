@@ -7,6 +7,8 @@
 #include "text/TextBoxes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QTextEdit>
 #include <cmath>
@@ -34,11 +36,20 @@ void TextPanel::Load(const QStringList &systemFamilies)
 
 void TextPanel::showFontAt(int index)
 {
-    if (index < 0 || index >= List1.size())
-        return;
-    const QString family = List1[index];
+    if (index >= 0 && index < List1.size())
+        showFontName(List1[index]);
+}
+
+// The name is written in its own font, so the child sees what the font looks
+// like; a font of symbols shows its name in the panel's usual font.
+void TextPanel::showFontName(const QString &family)
+{
     c_.Label5->setText(family);
     c_.Label5->setToolTip(family);
+    QFont font = c_.Label5->font();
+    const bool writesLetters = QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin);
+    font.setFamilies({writesLetters ? family : QApplication::font().family()});
+    c_.Label5->setFont(font);
 }
 
 QString TextPanel::fontName() const { return c_.Label5->text(); }
@@ -174,10 +185,8 @@ void TextPanel::RichTextBox1_SelChange(int Index)
         return;
     const SelectionAttributes a = readSelection(box->textCursor(), box->document()->defaultFont(),
                                                 fromQColor(box->palette().color(QPalette::Text)));
-    if (a.family) {
-        c_.Label5->setText(*a.family);
-        c_.Label5->setToolTip(*a.family);
-    }
+    if (a.family)
+        showFontName(*a.family);
     if (a.pointSize) {
         c_.Label6->setText(QString::number(*a.pointSize));
         enableSizeArrows(*a.pointSize);

@@ -68,6 +68,7 @@ private:
     bool &suppressFlag(int Index);
     void enableSizeArrows(double size);
     void showFontAt(int index);
+    void showFontName(const QString &family);
     void focusTextBox();
 
     TextPanelControls c_;
