@@ -20,6 +20,9 @@ TextPanel::TextPanel(const TextPanelControls &controls, TextBoxes &boxes, TextHo
 {
     for (QAbstractButton *option : c_.Option1)
         option->setAutoExclusive(true);
+    // The name and the size stand clear of their boxes' frames.
+    c_.Label5->setIndent(6);
+    c_.Label6->setIndent(4);
 }
 
 void TextPanel::Load(const QStringList &systemFamilies)
