@@ -35,6 +35,7 @@ void TextPanel::Load(const QStringList &systemFamilies)
     c_.Picture26[0]->setEnabled(false);
     c_.Picture26[1]->setEnabled(List1.size() > 1);
     c_.Label6->setText(QString::number(StartSize));
+    enableSizeArrows(StartSize);
 }
 
 void TextPanel::showFontAt(int index)
