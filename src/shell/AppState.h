@@ -71,9 +71,6 @@ struct AppState {
     std::int16_t CurrentMagicEraser = -1;
     std::int16_t CurrentPage = 0;
     std::int16_t PageCount = 0;
-    std::int16_t TextBoxIndex = 0;
-    bool TextBoxOpen = false;
-    QVariant TextBoxCount;
     std::int16_t MusicPreviewSlot = -1;
     std::uint8_t SoundState = 1;
     // The library browser.
@@ -112,8 +109,6 @@ struct GlobalState {
     QString AppPath;           // the folder holding the library tree "Source", no trailing separator
     AppPaths Paths;            // the library folders, the user's own and where to write
     std::int16_t BorderPixels = 0;
-    std::int16_t WordArtCount = 0;
-    std::int16_t CurrentWordArt = 0;
     QString WebPageTemplate;   // the opening text of every saved web page
     bool MusicPlaying = false; // background music is playing
 };

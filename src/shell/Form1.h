@@ -11,6 +11,7 @@
 //   Form1_Browser.cpp  the library browser: arrows, drags, drops, music
 //   Form1_Fill.cpp     the fill bucket and tile, swatches, the fill-style window
 //   Form1_Eraser.cpp   the standard eraser and the magic erasers' wipes
+//   Form1_Text.cpp     the text panel's controls and the fancy-text button
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
@@ -23,6 +24,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -38,6 +40,10 @@ class CaptionBar;
 class Dialog;
 class Form5;
 class Form7;
+class MarqueeTool;
+class TextBoxTool;
+class TextHostAdapter;
+class TextTools;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -74,10 +80,9 @@ public:
     Figure *Line1 = nullptr;  // line and polygon-edge preview
     Figure *Shape1 = nullptr; // rectangle preview
     Figure *Shape2 = nullptr; // ellipse preview
-    Figure *Shape5 = nullptr; // selection rectangle
+    Figure *Shape5 = nullptr; // selection rectangle (its handles belong to the text tools)
     Figure *Shape8 = nullptr; // eraser square
     Figure *Shape10 = nullptr; // marquee
-    std::array<Figure *, 2> Image2{}; // selection handles
 
     // Drawing panel
     PictureBox *MBottomPencilTool = nullptr;
@@ -328,6 +333,13 @@ public:
     // Ends a running wipe or pattern sweep at once, with its last picture.
     void finishCanvasAnimation();
 
+    // ------------------------------------------------------------ text (Form1_Text.cpp)
+    // Text boxes, the text panel's behaviour, fancy text and the selection rectangle.
+    TextTools &text() { return *text_; }
+    // The marquee of the Sticker category.
+    MarqueeTool &marquee() { return *marquee_; }
+    void hideSelectionRectangle();
+
 signals:
     // The program has ended (closed or Ctrl+End); the application quits.
     void programEnded();
@@ -348,6 +360,9 @@ private:
     void createEraserPanel();
     void createTextPanel();
     void createNowPlaying();
+    void createTextTools();
+    void connectTextHandlers();
+    void loadTextPanel();
     void connectHandlers();
     void watchExitShortcut();
     void endProgram();
@@ -420,6 +435,11 @@ private:
     Form7 *form7_ = nullptr;
     std::optional<QCursor> noneCursor_; // the invisible cursor over the canvas while erasing
     bool noneCursorTried_ = false;
+
+    std::unique_ptr<TextHostAdapter> textHost_;
+    std::unique_ptr<TextTools> text_;
+    std::unique_ptr<TextBoxTool> textBoxTool_;
+    std::unique_ptr<MarqueeTool> marquee_;
 
     Services services_;
     MainLayout layout_;
