@@ -57,6 +57,9 @@ public:
     int BorderWidth() const { return borderWidth_; }
     void setBorderWidth(int pixels);
     void setBorderVisible(bool visible);
+    // Solid, dotted, dash-dot...
+    Qt::PenStyle BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(Qt::PenStyle style);
     // Fill of rectangles and ellipses (transparent when unset).
     void setFill(std::optional<VbColor> color);
     // A fill in one of the surface's hatch styles.
@@ -85,6 +88,7 @@ private:
     VbColor borderColor_ = VbBlack;
     int borderWidth_ = 1;
     bool borderVisible_ = true;
+    Qt::PenStyle borderStyle_ = Qt::SolidLine;
     std::optional<VbColor> fill_;
     FillStyle fillStyle_ = FillStyle::Solid;
     Outline outline_ = Outline::Inside;

@@ -1,6 +1,7 @@
 #pragma once
 // The state record of the main window: what the canvas tools read and write.
 // Numbers keep the widths the tools were designed with (16-bit unless noted).
+#include "library/AppPaths.h"
 #include "tools/ToolState.h"
 
 #include <QPoint>
@@ -33,9 +34,6 @@ struct AppState : DrawingState, FillState, EraserState {
     std::int16_t CurrentCategory = Category::NotChosen;
     std::int16_t CurrentPage = 0;
     std::int16_t PageCount = 0;
-    std::int16_t TextBoxIndex = 0;
-    bool TextBoxOpen = false;
-    QVariant TextBoxCount;
     std::int16_t MusicPreviewSlot = -1;
     std::uint8_t SoundState = 1;
     // The library browser.
@@ -71,10 +69,9 @@ struct AppState : DrawingState, FillState, EraserState {
 
 // Globals shared by every window.
 struct GlobalState {
-    QString AppPath;           // the application folder, no trailing separator
+    QString AppPath;           // the folder holding the library tree "Source", no trailing separator
+    AppPaths Paths;            // the library folders, the user's own and where to write
     std::int16_t BorderPixels = 0;
-    std::int16_t WordArtCount = 0;
-    std::int16_t CurrentWordArt = 0;
     QString WebPageTemplate;   // the opening text of every saved web page
     bool MusicPlaying = false; // background music is playing
 };

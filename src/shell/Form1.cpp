@@ -6,6 +6,10 @@
 #include "shell/CaptionBar.h"
 #include "shell/Cursors.h"
 #include "shell/Form1CanvasContext.h"
+#include "shell/TextHostAdapter.h"
+#include "text/TextTools.h"
+#include "tools/MarqueeTool.h"
+#include "tools/TextBoxTool.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,20 +26,27 @@
 
 namespace brivo {
 
-Form1::Form1(Services services, const QString &appPath, QWidget *parent)
+Form1::Form1(Services services, const AppPaths &paths, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(services)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brivo Paint"));
-    Globals.AppPath = appPath;
+    Globals.Paths = paths;
+    Globals.AppPath = paths.appPath();
     Image5_0 = pencilCursor();
     Image6 = fillCursor();
     createControls();
     canvasChanges_ = std::make_unique<CanvasChanges>(DrawingBox->surface(), services_.clock);
     canvasContext_ = std::make_unique<Form1CanvasContext>(*this);
+    createTextTools();
     connectHandlers();
     watchExitShortcut();
     Load();
+}
+
+Form1::Form1(Services services, const QString &appPath, QWidget *parent)
+    : Form1(services, AppPaths::inFolder(appPath), parent)
+{
 }
 
 Form1::~Form1() = default;
@@ -115,8 +126,7 @@ void Form1::createCanvas()
     Shape10 = &DrawingBox->addFigure(Figure::Kind::Rectangle);
     Shape8 = &DrawingBox->addFigure(Figure::Kind::Rectangle);
     Shape8->setInvert(true);
-    for (auto &handle : Image2)
-        handle = &DrawingBox->addFigure(Figure::Kind::Image);
+    marquee_ = std::make_unique<MarqueeTool>(*Shape10, services_.clock);
     // The canvas starts white, with a cross hatch in red, until the Drawing
     // category chooses a transparent fill.
     Surface &canvas = DrawingBox->surface();
@@ -272,6 +282,7 @@ void Form1::connectHandlers()
     connectBrowserHandlers();
     connectFillHandlers();
     connectEraserHandlers();
+    connectTextHandlers();
 }
 
 // The hover looks of the tool panel go back to normal on its own surface and
@@ -371,17 +382,15 @@ void Form1::Load()
                                          .arg(templ.fileName()),
                                      MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Brivo Paint"));
     }
-    // 6-7.
+    // 6-7. No word picture is placed yet.
     State.SoundState = 1;
-    Globals.WordArtCount = 0;
     // 8-9. The import window and the template animation window come with
     // their own windows.
     // 10-11.
     DrawingBox->surface().setBackColor(VbWhite);
     State.MusicPreviewSlot = -1;
-    // 12. No text box is open.
-    State.TextBoxOpen = false;
-    // 13. The font list of the text tool comes with the text tool.
+    // 12-13. No text box is open; the text panel lists the fonts.
+    loadTextPanel();
     // 14. The window has no border of its own.
     Globals.BorderPixels = 0;
     // 15. Hide the taskbar.

@@ -12,6 +12,7 @@
 //   Form1_Browser.cpp  the library browser: arrows, drags, drops, music
 //   Form1_Fill.cpp     the Fill panel: instruments, swatches, the fill-style window
 //   Form1_Eraser.cpp   the Eraser panel: the two erasers, patterns, the size
+//   Form1_Text.cpp     the text panel's controls and the fancy-text button
 // The canvas tools themselves live in src/tools and see the window only
 // through Form1CanvasContext.
 #include "platform/PictureBox.h"
@@ -46,10 +47,16 @@ class Dialog;
 class Form1CanvasContext;
 class Form5;
 class Form7;
+class MarqueeTool;
+class TextBoxTool;
+class TextHostAdapter;
+class TextTools;
 
 class Form1 : public QWidget {
     Q_OBJECT
 public:
+    Form1(Services services, const AppPaths &paths, QWidget *parent = nullptr);
+    // A library tree in `appPath` that the program may extend, as in a build.
     Form1(Services services, const QString &appPath, QWidget *parent = nullptr);
     ~Form1() override;
 
@@ -80,10 +87,9 @@ public:
     Figure *Line1 = nullptr;  // line and polygon-edge preview
     Figure *Shape1 = nullptr; // rectangle preview
     Figure *Shape2 = nullptr; // ellipse preview
-    Figure *Shape5 = nullptr; // selection rectangle
+    Figure *Shape5 = nullptr; // selection rectangle (its handles belong to the text tools)
     Figure *Shape8 = nullptr; // eraser square
     Figure *Shape10 = nullptr; // marquee
-    std::array<Figure *, 2> Image2{}; // selection handles
 
     // Drawing panel
     PictureBox *MBottomPencilTool = nullptr;
@@ -269,6 +275,10 @@ public:
     // The library folder (and gallery name) of a library category; empty for others.
     static QString libraryFolderOf(int category);
     void listLibraryCategory(int category);
+    // The entries of the current album of a category into BackGroundFiles.
+    void listAlbumFiles(int category);
+    // The full path of an entry of the current album of `gallery`.
+    QString albumEntryPath(const QString &gallery, const QString &name) const;
     void listMagicStamps();
     // Pages of `count` entries, six to a page.
     static std::int16_t pagesOf(qsizetype count, int perPage = 6);
@@ -322,6 +332,13 @@ public:
     // Side of the eraser square in twips.
     double eraserSideTwips() const;
 
+    // ------------------------------------------------------------ text (Form1_Text.cpp)
+    // Text boxes, the text panel's behaviour, fancy text and the selection rectangle.
+    TextTools &text() { return *text_; }
+    // The marquee of the Sticker category.
+    MarqueeTool &marquee() { return *marquee_; }
+    void hideSelectionRectangle();
+
 signals:
     // The program has ended (closed or Ctrl+End); the application quits.
     void programEnded();
@@ -342,6 +359,9 @@ private:
     void createEraserPanel();
     void createTextPanel();
     void createNowPlaying();
+    void createTextTools();
+    void connectTextHandlers();
+    void loadTextPanel();
     // The handlers, panel by panel.
     void connectHandlers();
     void connectCanvasHandlers();
@@ -438,6 +458,11 @@ private:
     FillTool fill_{State};
     StandardEraser standardEraser_;
     MagicEraser magicEraser_{State};
+
+    std::unique_ptr<TextHostAdapter> textHost_;
+    std::unique_ptr<TextTools> text_;
+    std::unique_ptr<TextBoxTool> textBoxTool_;
+    std::unique_ptr<MarqueeTool> marquee_;
 
     Services services_;
     MainLayout layout_;

@@ -4,6 +4,8 @@
 #include "shell/Form1.h"
 
 #include "shell/Form1CanvasContext.h"
+#include "tools/MarqueeTool.h"
+#include "tools/TextBoxTool.h"
 
 #include <QLabel>
 
@@ -52,7 +54,9 @@ void Form1::DrawingBox_MouseDown(int Button, int Shift, double X, double Y)
     canvasChanges_->finishAnimation();
     // 1. The browser's status line is cleared.
     Label3->clear();
-    // 2. Sticker: the marquee starts here when the selection rectangle comes.
+    // 2. Sticker: the marquee starts.
+    if (Button == LeftButton && category == Category::Sticker)
+        marquee_->press(tools, e);
     // 3. The canvas takes the tools' colours.
     tools.picture().ForeColor = LineColor();
     tools.picture().FillColor = FillColor();
@@ -66,7 +70,11 @@ void Form1::DrawingBox_MouseDown(int Button, int Shift, double X, double Y)
     // 7. Fills, with any button.
     if (category == Category::Fill)
         fill_.press(tools, e);
-    // 8. Text boxes and the canvas menu's capture come with their tools.
+    // 8. Text: a press opens a text box, or closes the open one. Any other
+    // right-button press takes the selection rectangle away.
+    const bool opened = category == Category::Text && textBoxTool_->press(X, Y);
+    if (!opened && Button == RightButton)
+        hideSelectionRectangle();
 }
 
 void Form1::DrawingBox_MouseMove(int Button, int Shift, double X, double Y)
@@ -74,6 +82,9 @@ void Form1::DrawingBox_MouseMove(int Button, int Shift, double X, double Y)
     const CanvasEvent e{Button, Shift, X, Y};
     CanvasContext &tools = canvasContext();
     const int category = State.CurrentCategory;
+    // 1. Sticker: the marquee follows the pointer.
+    if ((Button & LeftButton) && category == Category::Sticker)
+        marquee_->move(tools, e);
     // 2. Moving over the canvas ends a music preview.
     if (State.MusicPreviewSlot != -1) {
         playSound(QStringLiteral("Sound.wav"));
@@ -95,6 +106,9 @@ void Form1::DrawingBox_MouseUp(int Button, int Shift, double X, double Y)
     const CanvasEvent e{Button, Shift, X, Y};
     CanvasContext &tools = canvasContext();
     const int category = State.CurrentCategory;
+    // 1. Sticker: the marquee is kept or dropped.
+    if (Button == LeftButton && category == Category::Sticker)
+        marquee_->release(tools, e);
     // 2. Drawing: the shape or the stroke is finished.
     if (Button == LeftButton && category == Category::Drawing)
         drawingTool().release(tools, e);
@@ -105,9 +119,7 @@ void Form1::DrawingBox_MouseUp(int Button, int Shift, double X, double Y)
 
 void Form1::DrawingBox_Click()
 {
-    Shape5->setVisible(false);
-    Image2[0]->setVisible(false);
-    Image2[1]->setVisible(false);
+    hideSelectionRectangle();
     if (State.CurrentCategory == Category::Drawing)
         drawingTool().click(canvasContext());
 }

@@ -251,7 +251,7 @@ void Form1::placeBrowserPanel()
 
 void Form1::hideCanvasPreviews()
 {
-    for (Figure *f : {Line1, Shape1, Shape2, Shape5, Image2[0], Image2[1]})
+    for (Figure *f : {Line1, Shape1, Shape2, Shape5})
         f->setVisible(false);
     Picture9->hide();
 }
