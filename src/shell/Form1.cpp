@@ -328,6 +328,7 @@ void Form1::connectHandlers()
 
     connectFillHandlers();
     connectEraserHandlers();
+    connectImportHandlers();
 }
 
 // The exit key is served by the window and by each of its controls that can

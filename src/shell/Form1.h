@@ -11,6 +11,8 @@
 //   Form1_Browser.cpp  the library browser: arrows, drags, drops, music
 //   Form1_Fill.cpp     the fill bucket and tile, swatches, the fill-style window
 //   Form1_Eraser.cpp   the standard eraser and the magic erasers' wipes
+//   Form1_Import.cpp   "Open" and "Help": the import window and the help window
+#include "library/LibraryPages.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
@@ -38,6 +40,7 @@ class CaptionBar;
 class Dialog;
 class Form5;
 class Form7;
+class Form8;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -144,6 +147,7 @@ public:
     // placed stickers, slots 1..100; a slot's window is made on first use
     std::array<Form5 *, 101> StickerWindows{};
     Dialog *StickerFormat = nullptr; // the stickers' "Format" dialog, made on first use
+    Form8 *HelpWindow = nullptr;     // the help window, made on first use
 
     // hidden working lists of the library
     QStringList BackGroundFolder, BackGroundFiles, List2, List3, List4;
@@ -220,6 +224,9 @@ public:
     // The canvas area as displayed: the picture with every visible object over it.
     QImage renderCanvasArea() const;
 
+    // ------------------------------------------------------------ open and help (Form1_Import.cpp)
+    void Picture19_Click(); // "Help"
+
     // ------------------------------------------------------------ stickers (Form1_Stickers.cpp)
     // The window of a sticker slot (1..100), made when first needed.
     Form5 *stickerWindow(int slot);
@@ -250,6 +257,8 @@ public:
     void GetFontFileList(const QString &FolderSpec);
     void GetFileListForPaintBrush(const QString &FolderSpec);
     void ShowLibraryPage(int page, const QString &gallery);
+    // What gallery `gallery` lists now: the album shown and the working lists.
+    GalleryListing currentListing(const QString &gallery) const;
     // The library folder (and gallery name) of a library category; empty for others.
     static QString libraryFolderOf(int category);
     void listLibraryCategory(int category);
@@ -389,6 +398,9 @@ private:
     void rubberBand(Figure &shape, double X, double Y);
     void setPreviewColor(VbColor color);
     bool isPolygonKind() const;
+
+    // open and help (Form1_Import.cpp)
+    void connectImportHandlers();
 
     // fill tools (Form1_Fill.cpp)
     void connectFillHandlers();

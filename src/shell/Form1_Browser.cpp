@@ -2,7 +2,9 @@
 // thumbnail onto the canvas, music and its now-playing box.
 #include "shell/Form1.h"
 
+#include "library/LibraryAlbums.h"
 #include "library/LibraryFolders.h"
+#include "library/LibraryPages.h"
 #include "platform/PictureLoader.h"
 
 #include <QLabel>
@@ -10,17 +12,12 @@
 
 namespace brivo {
 
-int Form1::entryOfThumbnail(int index) const { return (State.CurrentPage - 1) * 6 + index - 1; }
+int Form1::entryOfThumbnail(int index) const { return entryOf(State.CurrentPage, index); }
 
 // The file a thumbnail stands for, as the drop hands it on.
 QString Form1::entryPath(int index) const
 {
-    const int k = entryOfThumbnail(index);
-    if (k < 0 || k >= BackGroundFiles.size())
-        return QString();
-    const QString folder = libraryFolderOf(State.CurrentCategory);
-    return libraryPath(Globals.AppPath, folder + QLatin1Char('/') + BackGroundFolder.value(State.FolderIndex) +
-                                            QLatin1Char('/') + BackGroundFiles[k]);
+    return entryFile(currentListing(libraryFolderOf(State.CurrentCategory)), entryOfThumbnail(index));
 }
 
 // ---------------------------------------------------------------- arrows
@@ -47,8 +44,7 @@ void Form1::Picture5_Click(int index)
             Picture5[0]->setEnabled(false);
     }
     Picture5[1 - index]->setEnabled(true);
-    const QString albumPath =
-        libraryPath(Globals.AppPath, folder + QLatin1Char('/') + BackGroundFolder.value(State.FolderIndex));
+    const QString albumPath = albumFolder(Globals.AppPath, folder, BackGroundFolder.value(State.FolderIndex));
     if (category == Category::Music)
         GetWavFileList(albumPath);
     else

@@ -3,17 +3,20 @@
 #include "doubles/FakeServices.h"
 #include "shell/Form1.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 namespace brivo::test {
 
 struct FormFixture {
+    QTemporaryDir userData; // the user's data folder, never the real one
     FakeServices fakes;
     std::unique_ptr<Form1> form;
 
     explicit FormFixture(const QString &appPath = QStringLiteral(BRIVO_APP_DIR))
     {
+        qputenv("XDG_DATA_HOME", userData.path().toUtf8());
         form = std::make_unique<Form1>(fakes.services(), appPath);
         form->show();
         (void)QTest::qWaitForWindowExposed(form.get());
