@@ -12,6 +12,7 @@
 //   Form1_Fill.cpp     the fill bucket and tile, swatches, the fill-style window
 //   Form1_Eraser.cpp   the standard eraser and the magic erasers' wipes
 //   Form1_Import.cpp   "Open" and "Help": the import window and the help window
+#include "library/ImportHost.h"
 #include "library/LibraryPages.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -25,6 +26,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -39,6 +41,7 @@ namespace brivo {
 class CaptionBar;
 class Dialog;
 class Form5;
+class Form4;
 class Form7;
 class Form8;
 
@@ -148,6 +151,7 @@ public:
     std::array<Form5 *, 101> StickerWindows{};
     Dialog *StickerFormat = nullptr; // the stickers' "Format" dialog, made on first use
     Form8 *HelpWindow = nullptr;     // the help window, made on first use
+    Form4 *ImportWindow = nullptr;   // the import window, made on first use and only hidden
 
     // hidden working lists of the library
     QStringList BackGroundFolder, BackGroundFiles, List2, List3, List4;
@@ -225,7 +229,15 @@ public:
     QImage renderCanvasArea() const;
 
     // ------------------------------------------------------------ open and help (Form1_Import.cpp)
+    void Picture8_Click();  // "Open"
     void Picture19_Click(); // "Help"
+    // What the import window asks of this window, through its ImportHost.
+    void showImportedPicture(ImportKind kind, const QString &album, const QString &fileName);
+    void paintImportedBackground(const QImage &picture);
+    bool layImportedMetafile(const QByteArray &metafile);
+    bool placeImportedObject(ImportKind kind, const QString &path);
+    // The centre of the canvas in window twips, rounded to whole twips.
+    QPointF canvasCentreTwips() const;
 
     // ------------------------------------------------------------ stickers (Form1_Stickers.cpp)
     // The window of a sticker slot (1..100), made when first needed.
@@ -262,6 +274,8 @@ public:
     // The library folder (and gallery name) of a library category; empty for others.
     static QString libraryFolderOf(int category);
     void listLibraryCategory(int category);
+    // Shows album `folderIndex` of the category listed, at page `page`.
+    void showAlbum(int folderIndex, int page = 1);
     void listMagicStamps();
     // Pages of `count` entries, six to a page.
     static std::int16_t pagesOf(qsizetype count, int perPage = 6);
@@ -428,6 +442,7 @@ private:
     bool noneCursorTried_ = false;
 
     Services services_;
+    std::unique_ptr<ImportHost> importHost_; // the import window's way to this window
     MainLayout layout_;
     std::array<QImage, 17> strips_; // skin strips 1..16
     bool ended_ = false;

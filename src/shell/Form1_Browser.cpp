@@ -30,30 +30,30 @@ void Form1::Picture4_Click(int index)
 
 void Form1::Picture5_Click(int index)
 {
+    showAlbum(State.FolderIndex + (index == 1 ? 1 : -1));
+}
+
+void Form1::showAlbum(int folderIndex, int page)
+{
     const int category = State.CurrentCategory;
     const QString folder = libraryFolderOf(category);
-    if (index == 1) {
-        ++State.FolderIndex;
-        Label2->setText(BackGroundFolder.value(State.FolderIndex));
-        if (State.FolderIndex == State.FolderCount.toInt() - 1)
-            Picture5[1]->setEnabled(false);
-    } else {
-        --State.FolderIndex;
-        Label2->setText(BackGroundFolder.value(State.FolderIndex));
-        if (State.FolderIndex == State.FirstFolderIndex)
-            Picture5[0]->setEnabled(false);
-    }
-    Picture5[1 - index]->setEnabled(true);
+    // 1. The album's name; an arrow that would leave the albums is disabled.
+    State.FolderIndex = static_cast<std::int16_t>(folderIndex);
+    Label2->setText(BackGroundFolder.value(State.FolderIndex));
+    Picture5[1]->setEnabled(State.FolderIndex < State.FolderCount.toInt() - 1);
+    Picture5[0]->setEnabled(State.FolderIndex > State.FirstFolderIndex);
+    // 2. The album is listed again.
     const QString albumPath = albumFolder(Globals.AppPath, folder, BackGroundFolder.value(State.FolderIndex));
     if (category == Category::Music)
         GetWavFileList(albumPath);
     else
         GetFileList(albumPath);
-    State.CurrentPage = 1;
+    // 3-4. Its pages, and the page asked for (a new album starts at page 1).
     State.PageCount = pagesOf(BackGroundFiles.size());
-    Picture4[0]->setEnabled(false);
-    Picture4[1]->setEnabled(BackGroundFiles.size() > 6);
-    ShowLibraryPage(1, folder);
+    State.CurrentPage = static_cast<std::int16_t>(std::clamp<int>(page, 1, std::max<int>(1, State.PageCount)));
+    Picture4[0]->setEnabled(State.CurrentPage > 1);
+    Picture4[1]->setEnabled(State.CurrentPage < State.PageCount);
+    ShowLibraryPage(State.CurrentPage, folder);
 }
 
 void Form1::Picture5_MouseDown(int index) { Picture5[index]->setBorder(true); }
