@@ -287,11 +287,12 @@ void TestImport::stickerIsPlacedAtTheCentreAndListedInUserFiles()
     Form5 *sticker = w.StickerWindows[1];
     QVERIFY(sticker && sticker->isVisible());
     QCOMPARE(sticker->FName, copy);
-    const double halfWidth = std::nearbyint(pixelsToTwips(w.DrawingBox->width()) / 2);
-    const double halfHeight = std::nearbyint(pixelsToTwips(w.DrawingBox->height()) / 2);
-    // Windows sit on whole pixels: within one pixel (15 twips) of the centre.
-    QVERIFY2(std::abs(sticker->Left() - halfWidth) < 15, qPrintable(QString::number(sticker->Left())));
-    QVERIFY2(std::abs(sticker->Top() - halfHeight) < 15, qPrintable(QString::number(sticker->Top())));
+    // Its middle on the canvas's middle, to the pixel.
+    const QPoint middle = sticker->mapTo(&w, sticker->rect().center());
+    const QPoint canvasMiddle = w.DrawingBox->mapTo(&w, w.DrawingBox->rect().center());
+    QVERIFY2((middle - canvasMiddle).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(middle.x()).arg(middle.y())));
+    QVERIFY(w.Label3->text().startsWith(QStringLiteral("Lt: %1 ").arg(std::lround(sticker->Left()))));
     // The window is back for another import.
     QVERIFY(form.isVisible());
     QVERIFY(form.Command2->isEnabled());

@@ -236,8 +236,10 @@ public:
     void paintImportedBackground(const QImage &picture);
     bool layImportedMetafile(const QByteArray &metafile);
     bool placeImportedObject(ImportKind kind, const QString &path);
-    // The centre of the canvas in window twips, rounded to whole twips.
+    // The middle of the canvas in window twips (the unit of object windows).
     QPointF canvasCentreTwips() const;
+    // Moves a sticker so that its middle lies on the canvas's middle.
+    void centreOnCanvas(Form5 &sticker);
 
     // ------------------------------------------------------------ stickers (Form1_Stickers.cpp)
     // The window of a sticker slot (1..100), made when first needed.

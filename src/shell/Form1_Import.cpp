@@ -5,6 +5,7 @@
 #include "help/Form8.h"
 #include "library/Form4.h"
 #include "library/LibraryFolders.h"
+#include "objects/Form5.h"
 
 #include <QPushButton>
 #include <cmath>
@@ -110,8 +111,19 @@ bool Form1::layImportedMetafile(const QByteArray &metafile)
 QPointF Form1::canvasCentreTwips() const
 {
     // Whole twips, halves rounded to even.
-    return {std::nearbyint(pixelsToTwips(DrawingBox->width()) / 2),
-            std::nearbyint(pixelsToTwips(DrawingBox->height()) / 2)};
+    const QPointF half(std::nearbyint(pixelsToTwips(DrawingBox->width()) / 2),
+                       std::nearbyint(pixelsToTwips(DrawingBox->height()) / 2));
+    // Objects are placed in window twips: the canvas's own corner lies right
+    // of the tool panel and below the caption.
+    return pixelsToTwips(QPointF(DrawingBox->mapTo(this, QPoint(0, 0)))) + half;
+}
+
+void Form1::centreOnCanvas(Form5 &sticker)
+{
+    const QPointF centre = canvasCentreTwips();
+    sticker.Move(centre.x() - sticker.Width() / 2, centre.y() - sticker.Height() / 2, sticker.Width(),
+                 sticker.Height());
+    sticker.showStatus();
 }
 
 bool Form1::placeImportedObject(ImportKind kind, const QString &path)
@@ -119,8 +131,12 @@ bool Form1::placeImportedObject(ImportKind kind, const QString &path)
     const QPointF at = canvasCentreTwips();
     switch (kind) {
     case ImportKind::Sticker:
-        return takeObjectSlot(State.TransparentInd, QStringLiteral("stickers")) &&
-               LoadSticker(State.TransparentInd, path, at.x(), at.y());
+        if (!takeObjectSlot(State.TransparentInd, QStringLiteral("stickers")) ||
+            !LoadSticker(State.TransparentInd, path, at.x(), at.y()))
+            return false;
+        // The sticker's middle, not its corner, goes to the canvas's middle.
+        centreOnCanvas(*StickerWindows[State.TransparentInd]);
+        return true;
     case ImportKind::Stamp: return LoadStamp(path, at.x(), at.y());
     case ImportKind::Animation:
         if (!takeObjectSlot(State.AnimationInd, QStringLiteral("moving pictures")))
