@@ -12,6 +12,7 @@
 //   Form1_Fill.cpp     the fill bucket and tile, swatches, the fill-style window
 //   Form1_Eraser.cpp   the standard eraser and the magic erasers' wipes
 //   Form1_Import.cpp   "Open" and "Help": the import window and the help window
+//   Form1_Text.cpp     the text panel's controls and the fancy-text button
 #include "library/ImportHost.h"
 #include "library/LibraryPages.h"
 #include "platform/PictureBox.h"
@@ -44,6 +45,10 @@ class Form5;
 class Form4;
 class Form7;
 class Form8;
+class MarqueeTool;
+class TextBoxTool;
+class TextHostAdapter;
+class TextTools;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -78,10 +83,9 @@ public:
     Figure *Line1 = nullptr;  // line and polygon-edge preview
     Figure *Shape1 = nullptr; // rectangle preview
     Figure *Shape2 = nullptr; // ellipse preview
-    Figure *Shape5 = nullptr; // selection rectangle
+    Figure *Shape5 = nullptr; // selection rectangle (its handles belong to the text tools)
     Figure *Shape8 = nullptr; // eraser square
     Figure *Shape10 = nullptr; // marquee
-    std::array<Figure *, 2> Image2{}; // selection handles
 
     // Drawing panel
     PictureBox *MBottomPencilTool = nullptr;
@@ -347,6 +351,13 @@ public:
     // Ends a running wipe or pattern sweep at once, with its last picture.
     void finishCanvasAnimation();
 
+    // ------------------------------------------------------------ text (Form1_Text.cpp)
+    // Text boxes, the text panel's behaviour, fancy text and the selection rectangle.
+    TextTools &text() { return *text_; }
+    // The marquee of the Sticker category.
+    MarqueeTool &marquee() { return *marquee_; }
+    void hideSelectionRectangle();
+
 signals:
     // The program has ended (closed or Ctrl+End); the application quits.
     void programEnded();
@@ -367,6 +378,9 @@ private:
     void createEraserPanel();
     void createTextPanel();
     void createNowPlaying();
+    void createTextTools();
+    void connectTextHandlers();
+    void loadTextPanel();
     void connectHandlers();
     void watchExitShortcut();
     void endProgram();
@@ -442,6 +456,11 @@ private:
     Form7 *form7_ = nullptr;
     std::optional<QCursor> noneCursor_; // the invisible cursor over the canvas while erasing
     bool noneCursorTried_ = false;
+
+    std::unique_ptr<TextHostAdapter> textHost_;
+    std::unique_ptr<TextTools> text_;
+    std::unique_ptr<TextBoxTool> textBoxTool_;
+    std::unique_ptr<MarqueeTool> marquee_;
 
     Services services_;
     std::unique_ptr<ImportHost> importHost_; // the import window's way to this window

@@ -4,11 +4,49 @@
 #include "shell/Form1.h"
 
 #include "objects/Form5.h"
+#include "text/TextTools.h"
 
 namespace brivo {
 
+namespace {
+
+// The marquee, the selection rectangle and the handles only mark the canvas:
+// they are hidden while it is rendered, so they never become part of the picture.
+class MarksHidden {
+public:
+    MarksHidden(std::vector<Figure *> figures, std::vector<QWidget *> widgets)
+    {
+        for (Figure *f : figures)
+            if (f->Visible()) {
+                f->setVisible(false);
+                figures_.push_back(f);
+            }
+        for (QWidget *w : widgets)
+            if (w->isVisible()) {
+                w->hide();
+                widgets_.push_back(w);
+            }
+    }
+    ~MarksHidden()
+    {
+        for (Figure *f : figures_)
+            f->setVisible(true);
+        for (QWidget *w : widgets_)
+            w->show();
+    }
+    MarksHidden(const MarksHidden &) = delete;
+    MarksHidden &operator=(const MarksHidden &) = delete;
+
+private:
+    std::vector<Figure *> figures_;
+    std::vector<QWidget *> widgets_;
+};
+
+} // namespace
+
 QImage Form1::renderCanvasArea() const
 {
+    const MarksHidden hidden({Shape5, Shape10}, text_->markWidgets());
     return Picture1->grab(DrawingArea->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -32,8 +70,7 @@ void Form1::StickAnimationsAndStickers()
     for (int slot = 1; slot <= State.TransparentInd && slot <= MaxPlacedObjects; ++slot)
         if (StickerWindows[slot])
             StickerWindows[slot]->hide();
-    State.TextBoxCount = 0;
-    Globals.WordArtCount = 0;
+    text_->unloadAll();
     State.AnimationInd = 0;
     State.TransparentInd = 0;
 }
