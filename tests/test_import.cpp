@@ -33,6 +33,13 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QImage plainPicture(QSize size, QRgb color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
 // A picture with a white rim (a sticker's key colour) around a block of `fill`.
 QImage stickerPicture(QRgb fill, QSize size = QSize(60, 40))
 {
@@ -234,9 +241,7 @@ void TestImport::fileWithoutADotShowsTheCross()
 void TestImport::pictureIsPreviewedStretched()
 {
     Importer im;
-    QImage picture(300, 30, QImage::Format_RGB32);
-    picture.fill(Green);
-    im.savePicture(QStringLiteral("long.bmp"), picture);
+    im.savePicture(QStringLiteral("long.bmp"), plainPicture(QSize(300, 30), Green));
     Form4 &form = im.open();
     im.choose(QStringLiteral("long.bmp"));
     QCOMPARE(form.Extension, QStringLiteral(".BMP"));
@@ -251,9 +256,7 @@ void TestImport::pictureIsPreviewedStretched()
 void TestImport::dotJpPassesTheSubstringRule()
 {
     Importer im;
-    QImage picture(40, 40, QImage::Format_RGB32);
-    picture.fill(qRgb(250, 250, 0));
-    im.savePicture(QStringLiteral("photo.jp"), picture, "JPEG");
+    im.savePicture(QStringLiteral("photo.jp"), plainPicture(QSize(40, 40), qRgb(250, 250, 0)), "JPEG");
     Form4 &form = im.open();
     im.choose(QStringLiteral("photo.jp"));
     QCOMPARE(form.Extension, QStringLiteral(".JP"));
@@ -411,9 +414,7 @@ void TestImport::fileThatIsNotAPictureIsRefusedBeforeCopying()
 void TestImport::backgroundIsPaintedOverTheWholeCanvas()
 {
     Importer im;
-    QImage picture(80, 60, QImage::Format_RGB32);
-    picture.fill(Green);
-    im.savePicture(QStringLiteral("grass.bmp"), picture);
+    im.savePicture(QStringLiteral("grass.bmp"), plainPicture(QSize(80, 60), Green));
     Form4 &form = im.open();
     Form1 &w = im.w();
     w.DrawingBox->surface().Line(0, 0, 200, 200, VbRed); // drawn before
