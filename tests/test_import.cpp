@@ -172,13 +172,18 @@ void TestImport::windowOpensWithOkWaitingAndKeepsItsChoices()
     QTest::mouseClick(form.Command1, Qt::LeftButton); // "&Cancel"
     QVERIFY(!form.isVisible());
     QCOMPARE(im.w().ImportWindow, &form);
-    // Opened again: the same window, as the child left it, "&Ok" waiting.
+    im.savePicture(QStringLiteral("apple.bmp"), stickerPicture(Green)); // saved meanwhile
+    // Opened again: the same window, as the child left it, "&Ok" waiting,
+    // and the picture saved meanwhile listed.
     QCOMPARE(&im.open(), &form);
     QVERIFY(form.isVisible());
     QVERIFY(!form.Command2->isEnabled());
     QVERIFY(form.Option1[2]->isChecked());
     QCOMPARE(form.currentFolder(), im.home.filePath(QStringLiteral("Pictures")));
     QCOMPARE(form.File1->currentItem()->text(), QStringLiteral("cat.bmp"));
+    QCOMPARE(form.File1->count(), 2);
+    QCOMPARE(form.File1->item(0)->text(), QStringLiteral("apple.bmp"));
+    QCOMPARE(form.chosenFile(), im.mine(QStringLiteral("cat.bmp")));
 }
 
 void TestImport::placesFoldersAndFiles()

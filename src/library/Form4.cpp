@@ -132,6 +132,7 @@ void Form4::connectHandlers()
 
 void Form4::showOver()
 {
+    refreshFiles();
     setWindowModality(Qt::WindowModal);
     show();
     raise();
@@ -190,6 +191,21 @@ void Form4::Dir1_Change(const QString &folder)
     File1->clear();
     File1->addItems(visibleFiles(folder));
     File1->blockSignals(false);
+}
+
+void Form4::refreshFiles()
+{
+    if (folder_.isEmpty())
+        return;
+    const QString chosen = File1->currentItem() ? File1->currentItem()->text() : QString();
+    Dir1_Change(folder_);
+    const QList<QListWidgetItem *> found = File1->findItems(chosen, Qt::MatchExactly);
+    if (!chosen.isEmpty() && !found.isEmpty()) {
+        // The choice stands as it was; it is not made again.
+        File1->blockSignals(true);
+        File1->setCurrentItem(found.first());
+        File1->blockSignals(false);
+    }
 }
 
 void Form4::chooseFolder(const QString &folder)

@@ -55,8 +55,9 @@ public:
     QString Extension;
 
     // ------------------------------------------------------------ opening
-    // Shows the window modal over its owner without blocking the caller.
-    // "Open" disables "&Ok" first, until a file is chosen.
+    // Shows the window modal over its owner without blocking the caller,
+    // its file list read afresh. "Open" disables "&Ok" first, until a file
+    // is chosen.
     void showOver();
 
     // ------------------------------------------------------------ handlers
@@ -88,6 +89,8 @@ private:
     void fillPlaces();
     QTreeWidgetItem *folderItem(const QString &folder, const QString &label);
     void listSubFolders(QTreeWidgetItem *item);
+    // Lists the folder's files again (pictures may have come since), keeping the choice.
+    void refreshFiles();
     void clearPreview();
     void drawCross();
     void showPreview();
