@@ -3,7 +3,7 @@
 // References: listing the same albums without comparing, and reading two
 // large files whole.
 #include "library/ImportRules.h"
-#include "library/LibraryAlbums.h"
+#include "library/AppPaths.h"
 #include "library/LibraryFolders.h"
 
 #include <QFile>
@@ -14,18 +14,17 @@ using namespace brivo;
 
 namespace {
 
-const QString AppDir = QStringLiteral(BRIVO_APP_DIR);
+const AppPaths Paths = AppPaths::inFolder(QStringLiteral(BRIVO_APP_DIR));
 
 bool acceptEveryFile(const QString &) { return true; }
 
 QStringList allStickerFiles()
 {
     QStringList files;
-    for (const QString &album : listAlbums(AppDir, QStringLiteral("Stickers"))) {
-        const QString folder = albumFolder(AppDir, QStringLiteral("Stickers"), album);
-        for (const QString &name : listFiles(folder, acceptEveryFile))
-            files << folder + QLatin1Char('/') + name;
-    }
+    for (const QString &root : Paths.libraryFolders(QStringLiteral("Stickers")))
+        for (const QString &album : listFolders(root))
+            for (const QString &name : listFiles(root + QLatin1Char('/') + album, acceptEveryFile))
+                files << root + QLatin1Char('/') + album + QLatin1Char('/') + name;
     return files;
 }
 

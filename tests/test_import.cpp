@@ -6,7 +6,7 @@
 #include "doubles/LibraryFixture.h"
 #include "doubles/ReadOnlyFolder.h"
 #include "library/Form4.h"
-#include "library/LibraryAlbums.h"
+#include "library/AppPaths.h"
 #include "objects/Form5.h"
 
 #include "WmfWriter.h"
@@ -55,6 +55,7 @@ struct Importer {
     LibraryFixture library;
     QTemporaryDir home;   // the child's own folder, with their pictures
     QTemporaryDir config; // no desktop settings of the real user
+    QTemporaryDir userData; // the data folder of an installed program's user
     std::unique_ptr<FormFixture> f;
 
     Importer()
@@ -82,11 +83,22 @@ struct Importer {
         file.write(bytes);
     }
     QString userFiles(const QString &kind) const { return library.path(kind + QStringLiteral("/User Files")); }
+    // The same album in the user's own library.
+    QString ownUserFiles(const QString &kind)
+    {
+        return w().Globals.Paths.userLibraryRoot() + QLatin1Char('/') + kind + QStringLiteral("/User Files");
+    }
+
+    // The program runs from its own tree, which it may extend, or as
+    // installed, its tree read-only and the user's pictures in their data folder.
+    bool installed = false;
 
     // "Open" on the tool panel.
     Form4 &open()
     {
-        if (!f)
+        if (!f && installed) {
+            f = std::make_unique<FormFixture>(AppPaths(library.appPath(), userData.path(), false));
+        } else if (!f)
             f = std::make_unique<FormFixture>(library.appPath());
         click(w().Picture8, QPoint(3, 3));
         return *w().ImportWindow;
@@ -145,6 +157,7 @@ private slots:
     void backgroundIsPaintedOverTheWholeCanvas();
     void metafileBackgroundCoversOnlyWhereItDraws();
     void unwritableLibraryKeepsUserFilesInTheUsersDataFolder();
+    void installedProgramImportsIntoTheUsersOwnLibrary();
     void mergeLetsTheNextStickerTakeSlotOne();
 };
 
@@ -470,7 +483,7 @@ void TestImport::unwritableLibraryKeepsUserFilesInTheUsersDataFolder()
     // writable by none; the user's own data folder is theirs.
     for (const QString &open : {im.library.appPath(), im.home.path(), im.f->userData.path()})
         QFile::setPermissions(open, QFile::Permissions(0x7777));
-    const QString own = userLibraryPath(QStringLiteral("Stickers/User Files"));
+    const QString own = im.ownUserFiles(QStringLiteral("Stickers"));
     {
         ReadOnlyFolder readOnly(im.library.path(QStringLiteral("Stickers")));
         im.importAs(QStringLiteral("cat.bmp"), ImportKind::Sticker);
@@ -486,6 +499,30 @@ void TestImport::unwritableLibraryKeepsUserFilesInTheUsersDataFolder()
         im.ok();
     }
     QCOMPARE(im.messages(), QStringList{QStringLiteral("This picture is exists")});
+}
+
+void TestImport::installedProgramImportsIntoTheUsersOwnLibrary()
+{
+    Importer im;
+    im.installed = true;
+    // An earlier import kept in the user's library, and a library picture
+    // of the same name in the installed tree.
+    im.library.addPicture(QStringLiteral("Backgrounds/User Files/sky.bmp"), Qt::blue);
+    im.savePicture(QStringLiteral("sky.bmp"), plainPicture(QSize(50, 40), Green));
+    Form4 &form = im.open();
+    im.importAs(QStringLiteral("sky.bmp"), ImportKind::Background);
+    QVERIFY(im.dialogs().messages.isEmpty());
+    const QString own = im.ownUserFiles(QStringLiteral("Backgrounds"));
+    QVERIFY(own.startsWith(im.userData.path()));
+    // The installed tree is not written; the copy takes a name that neither holds.
+    QCOMPARE(QDir(im.userFiles(QStringLiteral("Backgrounds"))).entryList(QDir::Files), QStringList{"sky.bmp"});
+    QCOMPARE(fileBytes(own + QStringLiteral("/sky (2).bmp")), fileBytes(im.mine(QStringLiteral("sky.bmp"))));
+    QCOMPARE(im.w().BackGroundFiles, (QStringList{"sky (2).bmp", "sky.bmp"}));
+    QCOMPARE(im.w().Label2->text(), QStringLiteral("User Files"));
+    // Importing it again finds it in the user's own album.
+    im.ok();
+    QCOMPARE(im.messages(), QStringList{QStringLiteral("This picture is exists")});
+    QVERIFY(form.isVisible());
 }
 
 void TestImport::mergeLetsTheNextStickerTakeSlotOne()

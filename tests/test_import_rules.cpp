@@ -130,27 +130,34 @@ void TestImportRules::pictureNames()
 
 void TestImportRules::freeNames_data()
 {
-    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("present");       // in the first folder
+    QTest::addColumn<QStringList>("presentElsewhere"); // in the second
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("free");
-    QTest::newRow("nothing there") << QStringList{} << "cat.jpg" << "cat.jpg";
-    QTest::newRow("another name there") << QStringList{"dog.jpg"} << "cat.jpg" << "cat.jpg";
-    QTest::newRow("taken") << QStringList{"cat.jpg"} << "cat.jpg" << "cat (2).jpg";
-    QTest::newRow("taken twice") << QStringList{"cat.jpg", "cat (2).jpg"} << "cat.jpg" << "cat (3).jpg";
-    QTest::newRow("a gap is filled") << QStringList{"cat.jpg", "cat (3).jpg"} << "cat.jpg" << "cat (2).jpg";
-    QTest::newRow("last dot only") << QStringList{"my.cat.gif"} << "my.cat.gif" << "my.cat (2).gif";
-    QTest::newRow("no extension") << QStringList{"cat"} << "cat" << "cat (2)";
+    QTest::newRow("nothing there") << QStringList{} << QStringList{} << "cat.jpg" << "cat.jpg";
+    QTest::newRow("another name there") << QStringList{"dog.jpg"} << QStringList{} << "cat.jpg" << "cat.jpg";
+    QTest::newRow("taken") << QStringList{"cat.jpg"} << QStringList{} << "cat.jpg" << "cat (2).jpg";
+    QTest::newRow("taken twice") << QStringList{"cat.jpg", "cat (2).jpg"} << QStringList{} << "cat.jpg" << "cat (3).jpg";
+    QTest::newRow("a gap is filled") << QStringList{"cat.jpg", "cat (3).jpg"} << QStringList{} << "cat.jpg" << "cat (2).jpg";
+    QTest::newRow("last dot only") << QStringList{"my.cat.gif"} << QStringList{} << "my.cat.gif" << "my.cat (2).gif";
+    QTest::newRow("no extension") << QStringList{"cat"} << QStringList{} << "cat" << "cat (2)";
+    QTest::newRow("taken in the other folder") << QStringList{} << QStringList{"cat.jpg"} << "cat.jpg" << "cat (2).jpg";
+    QTest::newRow("free in neither until 4") << QStringList{"cat.jpg", "cat (3).jpg"}
+                                             << QStringList{"cat (2).jpg"} << "cat.jpg" << "cat (4).jpg";
 }
 
 void TestImportRules::freeNames()
 {
     QFETCH(QStringList, present);
+    QFETCH(QStringList, presentElsewhere);
     QFETCH(QString, name);
     QFETCH(QString, free);
-    QTemporaryDir dir;
+    QTemporaryDir dir, other;
     for (const QString &p : present)
         writeFile(dir.filePath(p), "x");
-    QCOMPARE(freeFileName(dir.path(), name), free);
+    for (const QString &p : presentElsewhere)
+        writeFile(other.filePath(p), "x");
+    QCOMPARE(freeFileName({dir.path(), other.filePath(QStringLiteral("missing")), other.path()}, name), free);
 }
 
 void TestImportRules::metafileCoversOnlyWhereItDraws()

@@ -1,7 +1,7 @@
 // The pager's arithmetic and the paths of what each slot shows, and the
 // user's own "User Files" album beside the library's albums; all without a
 // window.
-#include "library/LibraryAlbums.h"
+#include "library/AppPaths.h"
 #include "library/LibraryFolders.h"
 #include "library/LibraryPages.h"
 
@@ -54,21 +54,20 @@ private slots:
     void metafileStickersKeepTheirOwnSize();
     void musicShowsItsPictureAndHandsOnTheSound();
     void emptyOrUnknownGalleryShowsNothing();
-    void userAlbumJoinsTheListings();
-    void userAlbumWinsOverTheLibrarysOnce();
-    void importsTryTheShownAlbumThenTheUsers();
+    void userFilesComeFromTheTreeThatHoldsThem();
 
 private:
     QTemporaryDir data_; // stands for the user's data folder
     QTemporaryDir app_;  // the folder holding "Source"
     QString source(const QString &tail) const { return libraryPath(app_.path(), tail); }
+    // The program's tree in app_, the user's own in data_.
+    AppPaths paths() const { return AppPaths(app_.path(), data_.path(), false); }
 };
 
 void TestLibraryPages::initTestCase()
 {
     // Nothing of the real user's data folder is read or written.
     qputenv("XDG_DATA_HOME", data_.path().toUtf8());
-    QVERIFY(userLibraryPath().startsWith(data_.path()));
 }
 
 void TestLibraryPages::pageCounts_data()
@@ -121,7 +120,7 @@ void TestLibraryPages::pagesOfSixAndOfTen()
     QFETCH(int, page);
     QFETCH(QList<int>, shown);
     QFETCH(QList<int>, slotNumbers);
-    const GalleryListing listing{app_.path(), gallery, QStringLiteral("A"), {QStringLiteral("A")}, names(count)};
+    const GalleryListing listing{paths(), gallery, QStringLiteral("A"), {QStringLiteral("A")}, names(count)};
     const QList<PageSlot> slotList = pageSlots(listing, page, pageCountOf(count, slotsPerPage(galleryNamed(gallery))));
     QCOMPARE(entries(slotList), shown);
     QList<int> numbers;
@@ -151,7 +150,7 @@ void TestLibraryPages::picturePathsFollowTheGallery()
     // The album shown is entry 0 of the folders; magic stamps read entry k.
     QStringList folders = names(20, QStringLiteral("f%1"));
     folders[0] = QStringLiteral("Album");
-    const GalleryListing listing{app_.path(), gallery, QStringLiteral("Album"), folders, names(20)};
+    const GalleryListing listing{paths(), gallery, QStringLiteral("Album"), folders, names(20)};
     const int perPage = slotsPerPage(galleryNamed(gallery));
     const QList<PageSlot> page2 = pageSlots(listing, 2, pageCountOf(20, perPage));
     QCOMPARE(page2.size(), perPage);
@@ -167,11 +166,11 @@ void TestLibraryPages::stickersSkipNamelessEntriesBeforeTheLastPage()
     QStringList files = names(8);
     files[2] = QString();
     files[7] = QString();
-    const GalleryListing listing{app_.path(), QStringLiteral("Stickers"), QStringLiteral("A"), {}, files};
+    const GalleryListing listing{paths(), QStringLiteral("Stickers"), QStringLiteral("A"), {}, files};
     QCOMPARE(entries(pageSlots(listing, 1, 2)), (QList<int>{0, 1, 3, 4, 5}));
     QCOMPARE(entries(pageSlots(listing, 2, 2)), (QList<int>{6, 7}));
     // Other galleries show every entry.
-    const GalleryListing stamps{app_.path(), QStringLiteral("Stamps"), QStringLiteral("A"), {}, files};
+    const GalleryListing stamps{paths(), QStringLiteral("Stamps"), QStringLiteral("A"), {}, files};
     QCOMPARE(entries(pageSlots(stamps, 1, 2)), (QList<int>{0, 1, 2, 3, 4, 5}));
 }
 
@@ -192,7 +191,7 @@ void TestLibraryPages::metafileStickersKeepTheirOwnSize()
     QFETCH(QString, gallery);
     QFETCH(QString, name);
     QFETCH(bool, ownSize);
-    const GalleryListing listing{app_.path(), gallery, QStringLiteral("A"), {}, {name}};
+    const GalleryListing listing{paths(), gallery, QStringLiteral("A"), {}, {name}};
     const QList<PageSlot> page = pageSlots(listing, 1, 1);
     QCOMPARE(page.size(), 1);
     QCOMPARE(page.first().ownSize, ownSize);
@@ -203,7 +202,7 @@ void TestLibraryPages::musicShowsItsPictureAndHandsOnTheSound()
     touch(source(QStringLiteral("Music/Songs/Drum.wav")));
     touch(source(QStringLiteral("Music/Songs/Drum.JPG"))); // its picture, in another letter case
     touch(source(QStringLiteral("Music/Songs/Bell.wav")));
-    const GalleryListing listing{app_.path(), QStringLiteral("Music"), QStringLiteral("Songs"),
+    const GalleryListing listing{paths(), QStringLiteral("Music"), QStringLiteral("Songs"),
                                  {QStringLiteral("Songs")}, {QStringLiteral("Bell.wav"), QStringLiteral("Drum.wav")}};
     const QList<PageSlot> page = pageSlots(listing, 1, 1);
     QCOMPARE(page.size(), 2);
@@ -214,53 +213,32 @@ void TestLibraryPages::musicShowsItsPictureAndHandsOnTheSound()
 
 void TestLibraryPages::emptyOrUnknownGalleryShowsNothing()
 {
-    const GalleryListing empty{app_.path(), QStringLiteral("Backgrounds"), QStringLiteral("A"), {}, {}};
+    const GalleryListing empty{paths(), QStringLiteral("Backgrounds"), QStringLiteral("A"), {}, {}};
     QVERIFY(pageSlots(empty, 1, 0).isEmpty());
-    const GalleryListing unknown{app_.path(), QStringLiteral("Wallpapers"), QStringLiteral("A"), {}, names(3)};
+    const GalleryListing unknown{paths(), QStringLiteral("Wallpapers"), QStringLiteral("A"), {}, names(3)};
     QVERIFY(pageSlots(unknown, 1, 1).isEmpty());
     QVERIFY(entryFile(unknown, 0).isEmpty());
-    const GalleryListing three{app_.path(), QStringLiteral("Stamps"), QStringLiteral("A"), {}, names(3)};
+    const GalleryListing three{paths(), QStringLiteral("Stamps"), QStringLiteral("A"), {}, names(3)};
     QVERIFY(entryFile(three, 3).isEmpty());
     QVERIFY(entryFile(three, -1).isEmpty());
 }
 
-void TestLibraryPages::userAlbumJoinsTheListings()
+void TestLibraryPages::userFilesComeFromTheTreeThatHoldsThem()
 {
-    QDir().mkpath(source(QStringLiteral("Stamps/Animals")));
-    QDir().mkpath(source(QStringLiteral("Stamps/Zoo")));
-    QCOMPARE(listAlbums(app_.path(), QStringLiteral("Stamps")), (QStringList{"Animals", "Zoo"}));
-    const QString own = userLibraryPath(QStringLiteral("Stamps/User Files"));
+    touch(source(QStringLiteral("Stamps/User Files/old.bmp")));
+    const QString own = paths().userLibraryRoot() + QStringLiteral("/Stamps/User Files");
     touch(own + QStringLiteral("/mine.bmp"));
-    QCOMPARE(listAlbums(app_.path(), QStringLiteral("Stamps")), (QStringList{"Animals", "User Files", "Zoo"}));
-    // Thumbnails and drops of that album come from the user's folder.
-    const GalleryListing listing{app_.path(), QStringLiteral("Stamps"), UserFilesAlbum, {}, {"mine.bmp"}};
-    QCOMPARE(pageSlots(listing, 1, 1).first().picture, own + QStringLiteral("/mine.bmp"));
+    const GalleryListing listing{paths(), QStringLiteral("Stamps"), QStringLiteral("User Files"), {},
+                                 {QStringLiteral("mine.bmp"), QStringLiteral("old.bmp")}};
+    // Thumbnails and drops of the album come from wherever each file lies.
+    const QList<PageSlot> page = pageSlots(listing, 1, 1);
+    QCOMPARE(page.size(), 2);
+    QCOMPARE(page.at(0).picture, own + QStringLiteral("/mine.bmp"));
+    QCOMPARE(page.at(1).picture, source(QStringLiteral("Stamps/User Files/old.bmp")));
     QCOMPARE(entryFile(listing, 0), own + QStringLiteral("/mine.bmp"));
-    // Another kind has no album of the user's yet.
-    QVERIFY(!listAlbums(app_.path(), QStringLiteral("Animations")).contains(UserFilesAlbum));
-}
-
-void TestLibraryPages::userAlbumWinsOverTheLibrarysOnce()
-{
-    const QString library = source(QStringLiteral("Backgrounds/User Files"));
-    QDir().mkpath(library);
-    QDir().mkpath(source(QStringLiteral("Backgrounds/Sea")));
-    QCOMPARE(albumFolder(app_.path(), QStringLiteral("Backgrounds"), UserFilesAlbum), library);
-    const QString own = userLibraryPath(QStringLiteral("Backgrounds/User Files"));
-    QDir().mkpath(own);
-    QCOMPARE(listAlbums(app_.path(), QStringLiteral("Backgrounds")), (QStringList{"Sea", "User Files"}));
-    QCOMPARE(albumFolder(app_.path(), QStringLiteral("Backgrounds"), UserFilesAlbum), own);
-    QCOMPARE(albumFolder(app_.path(), QStringLiteral("Backgrounds"), QStringLiteral("Sea")),
-             source(QStringLiteral("Backgrounds/Sea")));
-}
-
-void TestLibraryPages::importsTryTheShownAlbumThenTheUsers()
-{
-    const QString library = source(QStringLiteral("Stickers/User Files"));
-    const QString own = userLibraryPath(QStringLiteral("Stickers/User Files"));
-    QCOMPARE(userFilesCandidates(app_.path(), QStringLiteral("Stickers")), (QStringList{library, own}));
-    QDir().mkpath(own);
-    QCOMPARE(userFilesCandidates(app_.path(), QStringLiteral("Stickers")), (QStringList{own}));
+    // The flat galleries are the program's own.
+    const GalleryListing tiles{paths(), QStringLiteral("FillTile"), QString(), {}, {QStringLiteral("t.bmp")}};
+    QCOMPARE(entryFile(tiles, 0), source(QStringLiteral("FillTile/t.bmp")));
 }
 
 QTEST_MAIN(TestLibraryPages)

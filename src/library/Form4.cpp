@@ -1,7 +1,6 @@
 #include "library/Form4.h"
 
 #include "library/ImportHost.h"
-#include "library/LibraryAlbums.h"
 #include "library/LibraryFolders.h"
 #include "platform/Metafile.h"
 #include "platform/PictureLoader.h"
@@ -52,8 +51,8 @@ void tell(DialogService &dialogs, QWidget *parent, const QString &text, MessageI
 
 } // namespace
 
-Form4::Form4(ImportHost &host, DialogService &dialogs, const QString &appPath, QWidget *owner)
-    : QDialog(owner), host_(host), dialogs_(dialogs), appPath_(appPath)
+Form4::Form4(ImportHost &host, DialogService &dialogs, const AppPaths &paths, QWidget *owner)
+    : QDialog(owner), host_(host), dialogs_(dialogs), paths_(paths)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Import"));
@@ -352,22 +351,21 @@ void Form4::GetAllFileNames(const QString &FolderSpec) { List2 = listFiles(Folde
 
 bool Form4::alreadyInLibrary(ImportKind kind)
 {
-    const QString folder = kindFolder(kind);
-    GetSubFolders(libraryPath(appPath_, folder));
-    // The user's own album, kept in the user's data folder, is one of them too.
-    for (const QString &album : listAlbums(appPath_, folder))
-        if (!List1.contains(album))
-            List1 << album;
-    for (const QString &album : std::as_const(List1)) {
-        const QString albumPath = albumFolder(appPath_, folder, album);
-        GetAllFileNames(albumPath);
-        for (const QString &name : std::as_const(List2)) {
-            const QString other = albumPath + QLatin1Char('/') + name;
-            // The quick test by length first; only equal lengths are read.
-            if (AreTheyTheSame(chosen_, other, false) && AreTheyTheSame(chosen_, other, true)) {
-                tell(dialogs_, isVisible() ? static_cast<QWidget *>(this) : parentWidget(),
-                     QStringLiteral("This picture is exists"));
-                return true;
+    // Every album of the kind, in the program's library and in the user's own.
+    for (const QString &root : paths_.libraryFolders(kindFolder(kind))) {
+        GetSubFolders(root);
+        const QStringList albums = List1;
+        for (const QString &album : albums) {
+            const QString albumPath = root + QLatin1Char('/') + album;
+            GetAllFileNames(albumPath);
+            for (const QString &name : std::as_const(List2)) {
+                const QString other = albumPath + QLatin1Char('/') + name;
+                // The quick test by length first; only equal lengths are read.
+                if (AreTheyTheSame(chosen_, other, false) && AreTheyTheSame(chosen_, other, true)) {
+                    tell(dialogs_, isVisible() ? static_cast<QWidget *>(this) : parentWidget(),
+                         QStringLiteral("This picture is exists"));
+                    return true;
+                }
             }
         }
     }
@@ -376,15 +374,21 @@ bool Form4::alreadyInLibrary(ImportKind kind)
 
 QString Form4::copyIntoUserFiles(ImportKind kind)
 {
-    const QString name = QFileInfo(chosen_).fileName();
-    // The album the listings show first; the user's own one when the
-    // library cannot be written.
-    for (const QString &album : userFilesCandidates(appPath_, kindFolder(kind))) {
+    const QString folder = kindFolder(kind);
+    // A picture of the same name already there is kept: the copy takes a name
+    // that no "User Files" album of the kind holds, so the listings, which
+    // show each name once, show both.
+    const QString name = freeFileName(paths_.libraryFolders(folder + QLatin1Char('/') + UserFilesAlbum),
+                                      QFileInfo(chosen_).fileName());
+    // The album imports go to; the user's own one when that cannot be written
+    // (a library that is read-only although the program runs from its tree).
+    QStringList albums{paths_.userAlbum(folder),
+                       paths_.userLibraryRoot() + QLatin1Char('/') + folder + QLatin1Char('/') + UserFilesAlbum};
+    albums.removeDuplicates();
+    for (const QString &album : std::as_const(albums)) {
         QDir().mkpath(album);
-        // A picture of the same name already there is kept: the copy takes a free name.
-        const QString target = QDir(album).filePath(freeFileName(album, name));
-        if (QFile::copy(chosen_, target))
-            return target;
+        if (QFile::copy(chosen_, QDir(album).filePath(name)))
+            return QDir(album).filePath(name);
     }
     tell(dialogs_, isVisible() ? static_cast<QWidget *>(this) : parentWidget(),
          QStringLiteral("The picture could not be copied into the library. There may be no room left on the disk."),

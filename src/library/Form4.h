@@ -6,6 +6,7 @@
 // already in that part of the library is refused; otherwise it is copied into
 // the kind's "User Files" album under a free name and put on the canvas. The
 // window is made once and only hidden, so its choices stay between openings.
+#include "library/AppPaths.h"
 #include "library/ImportPlaces.h"
 #include "library/ImportRules.h"
 #include "platform/PictureBox.h"
@@ -30,7 +31,7 @@ class ImportHost;
 class Form4 : public QDialog {
     Q_OBJECT
 public:
-    Form4(ImportHost &host, DialogService &dialogs, const QString &appPath, QWidget *owner);
+    Form4(ImportHost &host, DialogService &dialogs, const AppPaths &paths, QWidget *owner);
     ~Form4() override;
 
     static constexpr double WidthTwips = 9735;
@@ -102,7 +103,7 @@ private:
 
     ImportHost &host_;
     DialogService &dialogs_;
-    QString appPath_;
+    AppPaths paths_;
     QList<ImportPlace> places_;
     QString folder_;
     QString chosen_;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <algorithm>
 
 namespace brivo {
 
@@ -53,17 +54,20 @@ bool AreTheyTheSame(const QString &File1, const QString &File2, bool StringentCh
     }
 }
 
-QString freeFileName(const QString &folder, const QString &name)
+QString freeFileName(const QStringList &folders, const QString &name)
 {
-    const QDir dir(folder);
-    if (!QFileInfo::exists(dir.filePath(name)))
+    auto taken = [&](const QString &candidate) {
+        return std::any_of(folders.begin(), folders.end(),
+                           [&](const QString &folder) { return QFileInfo::exists(QDir(folder).filePath(candidate)); });
+    };
+    if (!taken(name))
         return name;
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot < 0 ? name : name.left(dot);
     const QString extension = dot < 0 ? QString() : name.mid(dot);
     for (int n = 2;; ++n) {
         const QString candidate = QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(extension);
-        if (!QFileInfo::exists(dir.filePath(candidate)))
+        if (!taken(candidate))
             return candidate;
     }
 }

@@ -6,8 +6,12 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace brivo {
+
+// The album of the user's own pictures in each of the kinds' folders.
+inline const QString UserFilesAlbum = QStringLiteral("User Files");
 
 // The kinds a picture can be imported as, in the order of the window's options.
 enum class ImportKind { Background = 0, Sticker = 1, Stamp = 2, Animation = 3 };
@@ -29,9 +33,9 @@ bool isImportPictureExtension(const QString &extension);
 // same as another.
 bool AreTheyTheSame(const QString &File1, const QString &File2, bool StringentCheck);
 
-// `name` when no file of that name is in `folder`, otherwise the first free
-// "name (2).ext", "name (3).ext", ...
-QString freeFileName(const QString &folder, const QString &name);
+// `name` when no file of that name is in any of `folders`, otherwise the
+// first "name (2).ext", "name (3).ext", ... that is free in all of them.
+QString freeFileName(const QStringList &folders, const QString &name);
 
 // Lays a metafile over `target`, stretched over all of it, covering it only
 // where the metafile draws: drawn once on white and combined by AND, once on

@@ -2,54 +2,53 @@
 
 #include "library/LibraryFolders.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
-
 namespace brivo {
 
 namespace {
 
-QString userAlbum(const QString &kindFolder) { return userLibraryPath(kindFolder + QLatin1Char('/') + UserFilesAlbum); }
-
-bool isFolder(const QString &path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+QString albumTail(const QString &category, const QString &album) { return category + QLatin1Char('/') + album; }
 
 } // namespace
 
-QString userLibraryPath(const QString &tail)
+QStringList listAlbums(const AppPaths &paths, const QString &category)
 {
-    // The generic data folder follows $XDG_DATA_HOME on every call, so tests
-    // can point it at a folder of their own.
-    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty())
-        data = QDir::homePath() + QStringLiteral("/.local/share");
-    const QString root = data + QStringLiteral("/brivo-paint/Source");
-    return tail.isEmpty() ? root : root + QLatin1Char('/') + tail;
+    return listAllFolders(paths.libraryFolders(category));
 }
 
-QStringList listAlbums(const QString &appPath, const QString &kindFolder)
+QStringList listAlbumFiles(const AppPaths &paths, const QString &category, const QString &album)
 {
-    QStringList albums = listFolders(libraryPath(appPath, kindFolder));
-    if (!albums.contains(UserFilesAlbum) && isFolder(userAlbum(kindFolder))) {
-        albums << UserFilesAlbum;
-        // The same order as a listing of one folder holding them all.
-        sortLibraryNames(albums);
+    if (album.isEmpty())
+        return {};
+    const auto test = category == QLatin1String("Music") ? passesWaveTest : passesPictureTest;
+    return listAllFiles(paths.libraryFolders(albumTail(category, album)), test);
+}
+
+QString albumFile(const AppPaths &paths, const QString &category, const QString &album, const QString &name)
+{
+    return paths.libraryFile(albumTail(category, album) + QLatin1Char('/') + name);
+}
+
+QStringList albumCategories()
+{
+    return {QStringLiteral("Stickers"), QStringLiteral("Music"), QStringLiteral("Stamps"),
+            QStringLiteral("Animations"), QStringLiteral("Backgrounds")};
+}
+
+QString describeLibrary(const AppPaths &paths)
+{
+    QString text = QStringLiteral("Library: %1\nYour own pictures: %2\n").arg(paths.libraryRoot(), paths.userLibraryRoot());
+    const QString comma = QStringLiteral(", ");
+    for (const QString &category : albumCategories()) {
+        const QStringList albums = listAlbums(paths, category);
+        if (albums.isEmpty()) {
+            text += category + QStringLiteral(": no albums\n");
+            continue;
+        }
+        text += category + QStringLiteral(": ") + albums.join(comma) + QLatin1Char('\n');
+        text += albumTail(category, albums.first()) + QStringLiteral(": ") +
+                listAlbumFiles(paths, category, albums.first()).join(comma) + QLatin1Char('\n');
     }
-    return albums;
-}
-
-QString albumFolder(const QString &appPath, const QString &kindFolder, const QString &album)
-{
-    if (album == UserFilesAlbum && isFolder(userAlbum(kindFolder)))
-        return userAlbum(kindFolder);
-    return libraryPath(appPath, kindFolder + QLatin1Char('/') + album);
-}
-
-QStringList userFilesCandidates(const QString &appPath, const QString &kindFolder)
-{
-    const QString shown = albumFolder(appPath, kindFolder, UserFilesAlbum);
-    const QString own = userAlbum(kindFolder);
-    return shown == own ? QStringList{own} : QStringList{shown, own};
+    return text;
 }
 
 } // namespace brivo

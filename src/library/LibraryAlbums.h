@@ -1,31 +1,28 @@
 #pragma once
-// Albums of the four kinds that take the user's own pictures ("Backgrounds",
-// "Stickers", "Stamps", "Animations"). The library tree beside the program
-// may be read-only (a system-wide install); the user's own "User Files"
-// album then lives in the user's data folder, under the same layout, and the
-// listings show it beside the library's albums as if it were one of them.
+// The albums of the library's categories ("Stickers", "Music", ...), read
+// from the program's own tree and from the user's own library together: a
+// category shows the albums of both, each name once, in the one stable order
+// of the listings, so the user's "User Files" album stands among the
+// installed ones.
+#include "library/AppPaths.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace brivo {
 
-inline const QString UserFilesAlbum = QStringLiteral("User Files");
+// The album names of `category`.
+QStringList listAlbums(const AppPaths &paths, const QString &category);
+// The entries of one album: wave files for "Music", pictures otherwise.
+QStringList listAlbumFiles(const AppPaths &paths, const QString &category, const QString &album);
+// The full path of one entry of an album, from the tree that holds it.
+QString albumFile(const AppPaths &paths, const QString &category, const QString &album, const QString &name);
 
-// The user's own library tree: "brivo-paint/Source" in the user's data
-// folder ($XDG_DATA_HOME, by default ~/.local/share), plus `tail`.
-QString userLibraryPath(const QString &tail = QString());
-
-// The albums of `kindFolder` (for example "Stickers"): the library's
-// sub-folders, and "User Files" when only the user's data folder holds it.
-// One stable order, as every listing.
-QStringList listAlbums(const QString &appPath, const QString &kindFolder);
-
-// The full path of album `album` of `kindFolder`. "User Files" is the album
-// in the user's data folder once that exists, the library's otherwise.
-QString albumFolder(const QString &appPath, const QString &kindFolder, const QString &album);
-
-// Where an import of that kind is copied: first the album that listings show
-// as "User Files", then, when that cannot be written, the user's own one.
-QStringList userFilesCandidates(const QString &appPath, const QString &kindFolder);
+// The categories that hold albums, in the order of the tool palette.
+QStringList albumCategories();
+// What `brivo-paint --list-library` prints: the two library folders, then
+// for each category its albums ("Stickers: Animals, Party, User Files") and
+// the entries of the first ("Stickers/Animals: Bear.gif, Bunny.gif").
+QString describeLibrary(const AppPaths &paths);
 
 } // namespace brivo

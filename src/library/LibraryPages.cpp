@@ -91,14 +91,16 @@ QString entryFile(const GalleryListing &listing, int entry)
         return QString();
     const Gallery gallery = galleryNamed(listing.name);
     const QString &name = listing.files[entry];
+    const QString appPath = listing.paths.appPath();
+    // An album's file may lie in the user's own library ("User Files").
     if (listsAnAlbum(gallery))
-        return albumFolder(listing.appPath, listing.name, listing.album) + QLatin1Char('/') + name;
+        return albumFile(listing.paths, listing.name, listing.album, name);
     if (gallery == Gallery::MagicStamp)
-        return libraryPath(listing.appPath, listing.name + QLatin1Char('/') + listing.folders.value(entry) +
-                                                QLatin1Char('/') + name);
+        return libraryPath(appPath, listing.name + QLatin1Char('/') + listing.folders.value(entry) + QLatin1Char('/') +
+                                        name);
     if (gallery == Gallery::None)
         return QString();
-    return libraryPath(listing.appPath, listing.name + QLatin1Char('/') + name);
+    return libraryPath(appPath, listing.name + QLatin1Char('/') + name);
 }
 
 } // namespace brivo

@@ -3,6 +3,8 @@
 // page shows: the browser's six thumbnails, the fill panel's six swatches and
 // the paint brush's ten slots share one pager. Plain functions of a listing,
 // so that they can be used and checked without a window.
+#include "library/AppPaths.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,7 +29,7 @@ int entryOf(int page, int slot, int perPage = 6);
 
 // What a gallery lists at the moment.
 struct GalleryListing {
-    QString appPath;     // the folder that holds "Source"
+    AppPaths paths;      // the library's folders, the user's own among them
     QString name;        // the gallery name
     QString album;       // the album shown (the browser's galleries)
     QStringList folders; // BackGroundFolder: albums, or one folder per magic stamp

@@ -53,6 +53,8 @@ class TextTools;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
+    Form1(Services services, const AppPaths &paths, QWidget *parent = nullptr);
+    // A library tree in `appPath` that the program may extend, as in a build.
     Form1(Services services, const QString &appPath, QWidget *parent = nullptr);
     ~Form1() override;
 
@@ -282,6 +284,8 @@ public:
     void listLibraryCategory(int category);
     // Shows album `folderIndex` of the category listed, at page `page`.
     void showAlbum(int folderIndex, int page = 1);
+    // The entries of the current album of a category into BackGroundFiles.
+    void listAlbumFiles(int category);
     void listMagicStamps();
     // Pages of `count` entries, six to a page.
     static std::int16_t pagesOf(qsizetype count, int perPage = 6);

@@ -2,7 +2,6 @@
 // thumbnail onto the canvas, music and its now-playing box.
 #include "shell/Form1.h"
 
-#include "library/LibraryAlbums.h"
 #include "library/LibraryFolders.h"
 #include "library/LibraryPages.h"
 #include "platform/PictureLoader.h"
@@ -43,11 +42,7 @@ void Form1::showAlbum(int folderIndex, int page)
     Picture5[1]->setEnabled(State.FolderIndex < State.FolderCount.toInt() - 1);
     Picture5[0]->setEnabled(State.FolderIndex > State.FirstFolderIndex);
     // 2. The album is listed again.
-    const QString albumPath = albumFolder(Globals.AppPath, folder, BackGroundFolder.value(State.FolderIndex));
-    if (category == Category::Music)
-        GetWavFileList(albumPath);
-    else
-        GetFileList(albumPath);
+    listAlbumFiles(category);
     // 3-4. Its pages, and the page asked for (a new album starts at page 1).
     State.PageCount = pagesOf(BackGroundFiles.size());
     State.CurrentPage = static_cast<std::int16_t>(std::clamp<int>(page, 1, std::max<int>(1, State.PageCount)));

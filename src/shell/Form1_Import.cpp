@@ -54,7 +54,7 @@ void Form1::Picture8_Click()
 {
     if (!ImportWindow) {
         importHost_ = std::make_unique<Form1ImportHost>(*this);
-        ImportWindow = new Form4(*importHost_, services_.dialogs, Globals.AppPath, this);
+        ImportWindow = new Form4(*importHost_, services_.dialogs, Globals.Paths, this);
     }
     ImportWindow->Command2->setEnabled(false);
     ImportWindow->showOver();

@@ -98,8 +98,9 @@ void Form1::listLibraryCategory(int category)
         return;
     }
     const QString folder = libraryFolderOf(category);
-    // 1-3. The albums of the category, the user's own among them; the first is shown.
-    BackGroundFolder = listAlbums(Globals.AppPath, folder);
+    // 1-3. The albums of the category, the user's own among them; the first
+    // is shown.
+    BackGroundFolder = listAlbums(Globals.Paths, folder);
     State.FolderCount = static_cast<int>(BackGroundFolder.size());
     Picture5[1]->setEnabled(BackGroundFolder.size() != 1);
     State.FirstFolderIndex = 0;
@@ -107,20 +108,19 @@ void Form1::listLibraryCategory(int category)
     State.CurrentPage = 1;
     Picture5[0]->setEnabled(false);
     // 4. The files of the first album.
-    const QString album = BackGroundFolder.value(0);
-    const QString albumPath = albumFolder(Globals.AppPath, folder, album);
-    if (album.isEmpty())
-        BackGroundFiles.clear();
-    else if (category == Category::Music)
-        GetWavFileList(albumPath);
-    else
-        GetFileList(albumPath);
-    Label2->setText(album);
+    listAlbumFiles(category);
+    Label2->setText(BackGroundFolder.value(0));
     // 5-7. Pages and arrows, then page 1.
     State.PageCount = pagesOf(BackGroundFiles.size());
     Picture4[0]->setEnabled(false);
     Picture4[1]->setEnabled(BackGroundFiles.size() > 6);
     ShowLibraryPage(State.CurrentPage, folder);
+}
+
+void Form1::listAlbumFiles(int category)
+{
+    BackGroundFiles =
+        brivo::listAlbumFiles(Globals.Paths, libraryFolderOf(category), BackGroundFolder.value(State.FolderIndex));
 }
 
 void Form1::listMagicStamps()
@@ -148,7 +148,7 @@ void Form1::listMagicStamps()
 
 GalleryListing Form1::currentListing(const QString &gallery) const
 {
-    return {Globals.AppPath, gallery, BackGroundFolder.value(State.FolderIndex), BackGroundFolder, BackGroundFiles};
+    return {Globals.Paths, gallery, BackGroundFolder.value(State.FolderIndex), BackGroundFolder, BackGroundFiles};
 }
 
 void Form1::ShowLibraryPage(int page, const QString &gallery)
