@@ -338,6 +338,7 @@ void Form1::connectHandlers()
 
     connectFillHandlers();
     connectEraserHandlers();
+    connectImportHandlers();
     connectTextHandlers();
 }
 
