@@ -282,6 +282,7 @@ void Form1::connectHandlers()
     connectBrowserHandlers();
     connectFillHandlers();
     connectEraserHandlers();
+    connectImportHandlers();
     connectTextHandlers();
 }
 

@@ -12,9 +12,12 @@
 //   Form1_Browser.cpp  the library browser: arrows, drags, drops, music
 //   Form1_Fill.cpp     the Fill panel: instruments, swatches, the fill-style window
 //   Form1_Eraser.cpp   the Eraser panel: the two erasers, patterns, the size
+//   Form1_Import.cpp   "Open" and "Help": the import window and the help window
 //   Form1_Text.cpp     the text panel's controls and the fancy-text button
 // The canvas tools themselves live in src/tools and see the window only
 // through Form1CanvasContext.
+#include "library/ImportHost.h"
+#include "library/LibraryPages.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
@@ -46,7 +49,9 @@ class CaptionBar;
 class Dialog;
 class Form1CanvasContext;
 class Form5;
+class Form4;
 class Form7;
+class Form8;
 class MarqueeTool;
 class TextBoxTool;
 class TextHostAdapter;
@@ -159,6 +164,8 @@ public:
     // placed stickers, slots 1..100; a slot's window is made on first use
     std::array<Form5 *, 101> StickerWindows{};
     Dialog *StickerFormat = nullptr; // the stickers' "Format" dialog, made on first use
+    Form8 *HelpWindow = nullptr;     // the help window, made on first use
+    Form4 *ImportWindow = nullptr;   // the import window, made on first use and only hidden
 
     // hidden working lists of the library
     QStringList BackGroundFolder, BackGroundFiles, List2, List3, List4;
@@ -243,6 +250,19 @@ public:
     // The canvas area as displayed: the picture with every visible object over it.
     QImage renderCanvasArea() const;
 
+    // ------------------------------------------------------------ open and help (Form1_Import.cpp)
+    void Picture8_Click();  // "Open"
+    void Picture19_Click(); // "Help"
+    // What the import window asks of this window, through its ImportHost.
+    void showImportedPicture(ImportKind kind, const QString &album, const QString &fileName);
+    void paintImportedBackground(const QImage &picture);
+    bool layImportedMetafile(const QByteArray &metafile);
+    bool placeImportedObject(ImportKind kind, const QString &path);
+    // The middle of the canvas in window twips (the unit of object windows).
+    QPointF canvasCentreTwips() const;
+    // Moves a sticker so that its middle lies on the canvas's middle.
+    void centreOnCanvas(Form5 &sticker);
+
     // ------------------------------------------------------------ stickers (Form1_Stickers.cpp)
     // The window of a sticker slot (1..100), made when first needed.
     Form5 *stickerWindow(int slot);
@@ -272,13 +292,15 @@ public:
     void GetFontFileList(const QString &FolderSpec);
     void GetFileListForPaintBrush(const QString &FolderSpec);
     void ShowLibraryPage(int page, const QString &gallery);
+    // What gallery `gallery` lists now: the album shown and the working lists.
+    GalleryListing currentListing(const QString &gallery) const;
     // The library folder (and gallery name) of a library category; empty for others.
     static QString libraryFolderOf(int category);
     void listLibraryCategory(int category);
+    // Shows album `folderIndex` of the category listed, at page `page`.
+    void showAlbum(int folderIndex, int page = 1);
     // The entries of the current album of a category into BackGroundFiles.
     void listAlbumFiles(int category);
-    // The full path of an entry of the current album of `gallery`.
-    QString albumEntryPath(const QString &gallery, const QString &name) const;
     void listMagicStamps();
     // Pages of `count` entries, six to a page.
     static std::int16_t pagesOf(qsizetype count, int perPage = 6);
@@ -431,6 +453,9 @@ private:
     // The chosen brush's slot shows its frame, on the brush's own page only.
     void showChosenBrush();
 
+    // open and help (Form1_Import.cpp)
+    void connectImportHandlers();
+
     // fill panel (Form1_Fill.cpp)
     void connectFillHandlers();
     void recolourFillSwatches();
@@ -465,6 +490,7 @@ private:
     std::unique_ptr<MarqueeTool> marquee_;
 
     Services services_;
+    std::unique_ptr<ImportHost> importHost_; // the import window's way to this window
     MainLayout layout_;
     std::array<QImage, 17> strips_; // skin strips 1..16
     bool ended_ = false;
