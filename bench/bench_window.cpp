@@ -44,7 +44,7 @@ struct SilentServices final : DialogService, SoundService, MusicService, Desktop
     bool isPlaying() const override { return false; }
     void hideTaskbar() override {}
     void showTaskbar() override {}
-    bool setWallpaper(const QString &) override { return false; }
+    WallpaperResult setWallpaper(const QString &) override { return WallpaperResult::Unsupported; }
     int popup(QWidget *, const QStringList &, QPoint) override { return -1; }
     SystemClock clock;
     SeededRandom random{1};

@@ -2,6 +2,7 @@
 #include "shell/Form1.h"
 
 #include "library/LibraryFolders.h"
+#include "objects/clsPopup.h"
 #include "shell/CaptionBar.h"
 #include "shell/Cursors.h"
 #include "platform/FitLabel.h"
@@ -328,6 +329,7 @@ void Form1::connectHandlers()
 
     connectFillHandlers();
     connectEraserHandlers();
+    connectSaveHandlers();
 }
 
 // The exit key is served by the window and by each of its controls that can
@@ -453,7 +455,8 @@ bool Form1::ExitShortcut(int keyCode, int shift)
 
 void Form1::endProgram()
 {
-    // The canvas menu holds nothing between uses, so there is nothing to release.
+    delete cPopup3;
+    cPopup3 = nullptr;
     Command7_Click();
     ended_ = true;
     emit programEnded();
@@ -481,11 +484,12 @@ void Form1::QueryUnload(bool &cancel)
     }
 }
 
+// The "Save" button's press and release, as a click on it would give them.
 bool Form1::saveFromCloseQuestion()
 {
-    // Saving comes with the Save button; until then nothing is written, and
-    // the window stays open so that nothing is lost.
-    return false;
+    Picture34_MouseDown(LeftButton, 0, 10, 10);
+    repaint();
+    return SaveCanvas();
 }
 
 void Form1::closeEvent(QCloseEvent *event)

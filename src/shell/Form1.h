@@ -11,6 +11,9 @@
 //   Form1_Browser.cpp  the library browser: arrows, drags, drops, music
 //   Form1_Fill.cpp     the fill bucket and tile, swatches, the fill-style window
 //   Form1_Eraser.cpp   the standard eraser and the magic erasers' wipes
+//   Form1_Save.cpp     "Open" and "Save": the pictures and the web page
+//   Form1_CanvasMenu.cpp the canvas menu: wallpaper, animations, selection, jump page
+#include "document/WebPage.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
@@ -36,8 +39,12 @@ namespace brivo {
 
 class CaptionBar;
 class Dialog;
+class Form4;
 class Form5;
 class Form7;
+class clsPopup;
+struct SaveResult;
+struct SaveTarget;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -135,7 +142,8 @@ public:
     Surface MPicture1, MPicture2, MPicture3, MPicture4;
     Surface DupToolBox1, DupToolBox2, DupToolBox3;
     Surface Dup;
-    Surface Picture31, Picture32;
+    Surface Picture31, Picture32; // the saved picture with and without its animations
+    Surface Picture20;            // the marked part of the canvas, for a new sticker
     QImage Image4;     // the chosen brush
     QCursor Image5_0;  // the pencil cursor
     QCursor Image6;    // the fill cursor
@@ -144,6 +152,8 @@ public:
     // placed stickers, slots 1..100; a slot's window is made on first use
     std::array<Form5 *, 101> StickerWindows{};
     Dialog *StickerFormat = nullptr; // the stickers' "Format" dialog, made on first use
+    Form4 *ImportWindow = nullptr;   // the import window, made on first use
+    clsPopup *cPopup3 = nullptr;     // the canvas menu, built anew at every right click
 
     // hidden working lists of the library
     QStringList BackGroundFolder, BackGroundFiles, List2, List3, List4;
@@ -219,6 +229,34 @@ public:
     void StickAnimationsAndStickers();
     // The canvas area as displayed: the picture with every visible object over it.
     QImage renderCanvasArea() const;
+
+    // ------------------------------------------------------------ open and save (Form1_Save.cpp)
+    void Picture8_Click();
+    void Picture34_MouseDown(int Button, int Shift, double X, double Y);
+    void Picture34_MouseUp(int Button, int Shift, double X, double Y);
+    // Asks for a name and saves what the canvas shows; true when the picture
+    // was written.
+    bool SaveCanvas();
+    // Saves under a name chosen with the save dialog's filter entry `filterIndex`.
+    bool saveAs(const QString &chosen, int filterIndex);
+    // Picture31: the canvas area as shown; Picture32: the same without animations.
+    void composeSavePictures();
+    // The animations a saved web page shows, in slot order, deleted ones left out.
+    QList<WebPageAnimation> webPageAnimations() const;
+    // The folder the save dialog starts in: the user's pictures, then the last save's.
+    QString saveFolder() const;
+
+    // ------------------------------------------------------------ canvas menu (Form1_CanvasMenu.cpp)
+    void canvasMenuPress(int Button);
+    void showCanvasMenu();
+    void cPopup3_ItemClick(const QString &sItemKey);
+    // Conditions of the menu's items.
+    bool animationsOnCanvas() const;
+    bool marqueeShown() const;
+    void setAsDesktopBackground();
+    void playAllAnimations(bool on);
+    void makeSelectionSticker();
+    void chooseAutoLoadPage();
 
     // ------------------------------------------------------------ stickers (Form1_Stickers.cpp)
     // The window of a sticker slot (1..100), made when first needed.
@@ -390,6 +428,18 @@ private:
     void setPreviewColor(VbColor color);
     bool isPolygonKind() const;
 
+    // saving (Form1_Save.cpp)
+    void connectSaveHandlers();
+    SaveResult writeSaveTarget(const SaveTarget &target);
+    WebPage webPageOf() const;
+    void copyAutoLoadPage(const QString &folder);
+    bool confirmReplace(const QString &path);
+    void reportSaveFailure(const SaveResult &result, const QString &what);
+    void tell(const QString &text, MessageIcon icon = MessageIcon::Information);
+
+    // canvas menu (Form1_CanvasMenu.cpp)
+    void playAnimation(int slot, bool on);
+
     // fill tools (Form1_Fill.cpp)
     void connectFillHandlers();
     void recolourFillSwatches();
@@ -410,6 +460,7 @@ private:
     void watchEraserPointer(QObject *watched, QEvent *event);
     void showInvisibleCursor();
 
+    QString lastSaveFolder_; // where the last save went; empty before the first
     CanvasAnimation canvasAnimation_; // the running wipe or pattern sweep
     Form7 *form7_ = nullptr;
     std::optional<QCursor> noneCursor_; // the invisible cursor over the canvas while erasing

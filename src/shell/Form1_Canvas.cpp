@@ -33,7 +33,8 @@ void Form1::DrawingBox_MouseDown(int Button, int, double X, double Y)
                   Picture14[State.CurrentFillSwatch]);
         playSound(QStringLiteral("PencilTool.wav"));
     }
-    // 8. Text boxes and the canvas menu's capture come with their tools.
+    // 8. Text boxes come with the text tool; a right press prepares the canvas menu.
+    canvasMenuPress(Button);
 }
 
 void Form1::DrawingBox_MouseMove(int Button, int, double X, double Y)
@@ -62,6 +63,9 @@ void Form1::DrawingBox_MouseUp(int Button, int, double X, double Y)
     // 3. The standard eraser is lifted.
     if (State.CurrentCategory == Category::Eraser)
         eraserMouseUp(Button);
+    // 4. The canvas menu.
+    if (Button == RightButton)
+        showCanvasMenu();
 }
 
 void Form1::DrawingBox_Click()

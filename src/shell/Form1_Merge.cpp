@@ -7,9 +7,35 @@
 
 namespace brivo {
 
+// What only helps the user on the screen stays out of the picture: the
+// canvas's figures (previews, selection rectangle, marquee, eraser square),
+// the selection of placed objects, the now-playing box and the drag images.
+// They are hidden while the picture is taken and come back as they were.
 QImage Form1::renderCanvasArea() const
 {
-    return Picture1->grab(DrawingArea->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    DrawingBox->setFiguresShown(false);
+    QList<QWidget *> aids;
+    for (QWidget *aid : {static_cast<QWidget *>(Picture36), static_cast<QWidget *>(Picture7),
+                         static_cast<QWidget *>(Picture35)})
+        if (!aid->isHidden()) {
+            aid->hide();
+            aids << aid;
+        }
+    QList<Form5 *> selected;
+    for (Form5 *sticker : StickerWindows)
+        if (sticker && !sticker->isHidden() && sticker->selectionVisible()) {
+            sticker->showSelection(false);
+            selected << sticker;
+        }
+
+    const QImage shown = Picture1->grab(DrawingArea->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+
+    for (Form5 *sticker : selected)
+        sticker->showSelection(true);
+    for (QWidget *aid : aids)
+        aid->show();
+    DrawingBox->setFiguresShown(true);
+    return shown;
 }
 
 void Form1::Command3_Click()
