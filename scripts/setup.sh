@@ -7,10 +7,13 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libgif-dev libbenchmark-dev
+  libgif-dev libturbojpeg0-dev libbenchmark-dev
   fonts-dejavu-core fonts-comic-neue fonts-lobstertwo fonts-comfortaa fonts-sil-andika
   # the tests' independent decoder; its metafile coder draws text in the URW fonts
   imagemagick libmagickcore-6.q16-6-extra fonts-urw-base35
+  # libjpeg-turbo's own programs: the JPEG tests decode with djpeg, the
+  # benchmark compares with cjpeg; the saved web page is checked in Chromium
+  libjpeg-turbo-progs chromium
 )
 
 missing=()

@@ -32,7 +32,7 @@ DesktopFamily desktopFamily(const QString &currentDesktop, const QString &deskto
 
 QList<DesktopCommand> wallpaperCommands(DesktopFamily family, const QString &path, const QStringList &xfceProperties)
 {
-    const QString uri = QUrl::fromLocalFile(path).toString();
+    const QString uri = QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded());
     const QString gsettings = QStringLiteral("gsettings");
     switch (family) {
     case DesktopFamily::Gnome:

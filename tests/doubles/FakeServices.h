@@ -32,6 +32,7 @@ public:
     QList<VbColor> colorPresets;
     QStringList openFilters;
     QStringList saveFilters;
+    QStringList saveFolders; // the folder each save dialog started in
 
     MessageAnswer messageBox(QWidget *, const QString &text, MessageButtons buttons, MessageIcon icon,
                              const QString &title) override;
