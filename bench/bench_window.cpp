@@ -198,4 +198,36 @@ void BM_MoveStickerAmong100(benchmark::State &state)
 }
 BENCHMARK(BM_MoveStickerAmong100)->Unit(benchmark::kMicrosecond);
 
+// Reference: the picture of the canvas area with nothing over the canvas.
+void BM_ReferenceComposeBareCanvas(benchmark::State &state)
+{
+    SilentServices silent;
+    Form1 form(silent.services(), QStringLiteral(BRIVO_APP_DIR));
+    showUntilPainted(form);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(form.renderCanvasArea().constBits());
+}
+BENCHMARK(BM_ReferenceComposeBareCanvas)->Unit(benchmark::kMillisecond);
+
+// What a save composes: the canvas with 100 stickers over it, one of them
+// selected (its handles are left out).
+void BM_ComposeCanvasWith100Stickers(benchmark::State &state)
+{
+    SilentServices silent;
+    Form1 form(silent.services(), QStringLiteral(BRIVO_APP_DIR));
+    showUntilPainted(form);
+    form.SelectTools(Category::Sticker);
+    const QString file = firstSticker();
+    for (int slot = 1; slot <= Form1::MaxPlacedObjects; ++slot) {
+        form.State.TransparentInd = static_cast<std::int16_t>(slot);
+        form.LoadSticker(slot, file, 2200 + (slot % 10) * 1200, 600 + (slot / 10) * 750);
+    }
+    // The one the child clicked last is selected; its handles stay out.
+    for (int slot = 1; slot < Form1::MaxPlacedObjects; ++slot)
+        form.StickerWindows[slot]->showSelection(false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(form.renderCanvasArea().constBits());
+}
+BENCHMARK(BM_ComposeCanvasWith100Stickers)->Unit(benchmark::kMillisecond);
+
 } // namespace
