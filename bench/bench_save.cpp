@@ -56,13 +56,19 @@ QString ppmOfPicture()
     return path;
 }
 
+// As many bytes as the bitmap's pixels take.
+const QByteArray &bitmapBytes()
+{
+    static const QByteArray bytes(1920 * 1080 * 3, '\x7f');
+    return bytes;
+}
+
 void BM_ReferenceWriteSameBytesRaw(benchmark::State &state)
 {
-    const QByteArray bytes(1920 * 1080 * 3, '\x7f');
     for (auto _ : state) {
         QFile f(scratchFile("raw.bin"));
         f.open(QIODevice::WriteOnly);
-        f.write(bytes);
+        f.write(bitmapBytes());
     }
 }
 BENCHMARK(BM_ReferenceWriteSameBytesRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -71,22 +77,23 @@ BENCHMARK(BM_ReferenceWriteSameBytesRaw)->Unit(benchmark::kMillisecond)->UseReal
 // complete (flushed to the disk first), as every save does.
 void BM_ReferenceWriteSameBytesSafely(benchmark::State &state)
 {
-    const QByteArray bytes(1920 * 1080 * 3, '\x7f');
     for (auto _ : state) {
         QSaveFile f(scratchFile("raw-safe.bin"));
         f.open(QIODevice::WriteOnly);
-        f.write(bytes);
+        f.write(bitmapBytes());
         f.commit();
     }
 }
 BENCHMARK(BM_ReferenceWriteSameBytesSafely)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SaveBmp(benchmark::State &state)
+void savePictureAs(benchmark::State &state, PictureFormat format, const char *name)
 {
-    const QString path = scratchFile("pic.bmp");
+    const QString path = scratchFile(name);
     for (auto _ : state)
-        benchmark::DoNotOptimize(savePicture(picture(), PictureFormat::Bmp, path).ok);
+        benchmark::DoNotOptimize(savePicture(picture(), format, path).ok);
 }
+
+void BM_SaveBmp(benchmark::State &state) { savePictureAs(state, PictureFormat::Bmp, "pic.bmp"); }
 BENCHMARK(BM_SaveBmp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void runCjpeg(benchmark::State &state, const QStringList &sampling)
@@ -113,12 +120,7 @@ BENCHMARK(BM_ReferenceCjpegSameSettings)->Unit(benchmark::kMillisecond)->UseReal
 void BM_ReferenceCjpegHalvedColour(benchmark::State &state) { runCjpeg(state, {}); }
 BENCHMARK(BM_ReferenceCjpegHalvedColour)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SaveJpeg(benchmark::State &state)
-{
-    const QString path = scratchFile("pic.jpg");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(savePicture(picture(), PictureFormat::Jpeg, path).ok);
-}
+void BM_SaveJpeg(benchmark::State &state) { savePictureAs(state, PictureFormat::Jpeg, "pic.jpg"); }
 BENCHMARK(BM_SaveJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

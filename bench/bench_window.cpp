@@ -164,6 +164,17 @@ QString firstSticker()
     return names.isEmpty() ? QString() : folder + QLatin1Char('/') + names.first();
 }
 
+// A hundred stickers spread over the canvas, in slots 1 to 100.
+void placeHundredStickers(Form1 &form)
+{
+    form.SelectTools(Category::Sticker);
+    const QString file = firstSticker();
+    for (int slot = 1; slot <= Form1::MaxPlacedObjects; ++slot) {
+        form.State.TransparentInd = static_cast<std::int16_t>(slot);
+        form.LoadSticker(slot, file, 2200 + (slot % 10) * 1200, 600 + (slot / 10) * 750);
+    }
+}
+
 // Reference: the same move and repaint with the sticker alone on the canvas.
 void BM_ReferenceMoveStickerAlone(benchmark::State &state)
 {
@@ -185,13 +196,8 @@ void BM_MoveStickerAmong100(benchmark::State &state)
     SilentServices silent;
     Form1 form(silent.services(), QStringLiteral(BRIVO_APP_DIR));
     showUntilPainted(form);
-    form.SelectTools(Category::Sticker);
-    const QString file = firstSticker();
-    for (int slot = 1; slot <= Form1::MaxPlacedObjects; ++slot) {
-        form.State.TransparentInd = static_cast<std::int16_t>(slot);
-        form.LoadSticker(slot, file, 2200 + (slot % 10) * 1200, 600 + (slot / 10) * 750);
-    }
-    form.LoadSticker(1, file, 6000, 3000);
+    placeHundredStickers(form);
+    form.LoadSticker(1, firstSticker(), 6000, 3000);
     int step = 0;
     for (auto _ : state)
         moveAndRepaint(form, *form.StickerWindows[1], ++step);
@@ -216,12 +222,7 @@ void BM_ComposeCanvasWith100Stickers(benchmark::State &state)
     SilentServices silent;
     Form1 form(silent.services(), QStringLiteral(BRIVO_APP_DIR));
     showUntilPainted(form);
-    form.SelectTools(Category::Sticker);
-    const QString file = firstSticker();
-    for (int slot = 1; slot <= Form1::MaxPlacedObjects; ++slot) {
-        form.State.TransparentInd = static_cast<std::int16_t>(slot);
-        form.LoadSticker(slot, file, 2200 + (slot % 10) * 1200, 600 + (slot / 10) * 750);
-    }
+    placeHundredStickers(form);
     // The one the child clicked last is selected; its handles stay out.
     for (int slot = 1; slot < Form1::MaxPlacedObjects; ++slot)
         form.StickerWindows[slot]->showSelection(false);

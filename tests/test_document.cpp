@@ -7,12 +7,12 @@
 #include "document/SaveTarget.h"
 #include "document/WallpaperFile.h"
 #include "document/WebPage.h"
+#include "doubles/Files.h"
 #include "doubles/ReadOnlyFolder.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QPainter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,20 +21,6 @@ using namespace brivo;
 using namespace brivo::test;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // A picture with detail in every corner: a gradient, a blue line and a red
 // block, so that lost rows or swapped channels show.
@@ -50,17 +36,6 @@ QImage samplePicture(QSize size = QSize(320, 200))
     p.setPen(QPen(Qt::blue, 6));
     p.drawLine(0, size.height() - 30, size.width(), size.height() - 30);
     return img;
-}
-
-// Decodes a JPEG file with libjpeg-turbo's own decoder program, not Qt's.
-QImage decodeIndependently(const QString &jpeg, const QString &scratchFolder)
-{
-    const QString ppm = QDir(scratchFolder).filePath(QStringLiteral("decoded.ppm"));
-    QProcess djpeg;
-    djpeg.start(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), QStringLiteral("-outfile"), ppm, jpeg});
-    if (!djpeg.waitForFinished(30000) || djpeg.exitCode() != 0)
-        return {};
-    return QImage(ppm, "PPM");
 }
 
 int largestChannelDifference(const QImage &a, const QImage &b, QRect area)
@@ -232,7 +207,7 @@ void TestDocument::jpegIsReadByAnIndependentDecoder()
     const QString path = dir.filePath(QStringLiteral("pic.jpg"));
     QVERIFY(savePicture(picture, PictureFormat::Jpeg, path));
     QCOMPARE(readAll(path).left(3), QByteArray("\xFF\xD8\xFF"));
-    const QImage decoded = decodeIndependently(path, dir.path());
+    const QImage decoded = decodeJpegIndependently(path, dir.path());
     QCOMPARE(decoded.size(), picture.size());
     // Quality 90: flat areas come back within a few levels.
     QVERIFY(largestChannelDifference(decoded, picture, QRect(30, 28, 40, 24)) <= 12);
@@ -262,7 +237,7 @@ void TestDocument::anUnwritableFolderFailsAndKeepsTheOldFile()
     const QString folder = dir.filePath(QStringLiteral("locked"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = QDir(folder).filePath(QStringLiteral("pic.bmp"));
-    writeBytes(path, "the old picture");
+    QVERIFY(writeBytes(path, "the old picture"));
     SaveResult result;
     {
         ReadOnlyFolder locked(folder);
@@ -406,9 +381,9 @@ void TestDocument::webPageWritesItsFilesBesideThePage()
 {
     QTemporaryDir dir;
     const QString tune = dir.filePath(QStringLiteral("lib/Tune.wav"));
-    writeBytes(tune, "RIFF....WAVEfmt ");
-    writeBytes(dir.filePath(QStringLiteral("lib/a.gif")), "GIF89a-first");
-    writeBytes(dir.filePath(QStringLiteral("lib/b.gif")), "GIF89a-second");
+    QVERIFY(writeBytes(tune, "RIFF....WAVEfmt "));
+    QVERIFY(writeBytes(dir.filePath(QStringLiteral("lib/a.gif")), "GIF89a-first"));
+    QVERIFY(writeBytes(dir.filePath(QStringLiteral("lib/b.gif")), "GIF89a-second"));
     WebPage page;
     page.background = samplePicture();
     page.templateText = Template;
@@ -423,7 +398,7 @@ void TestDocument::webPageWritesItsFilesBesideThePage()
     const QDir files(dir.filePath(QStringLiteral("out/My_files")));
     QCOMPARE(QImage(files.filePath(QStringLiteral("back.bmp"))).convertToFormat(QImage::Format_RGB32),
              page.background);
-    QCOMPARE(decodeIndependently(files.filePath(QStringLiteral("back.jpg")), dir.path()).size(),
+    QCOMPARE(decodeJpegIndependently(files.filePath(QStringLiteral("back.jpg")), dir.path()).size(),
              page.background.size());
     QCOMPARE(readAll(files.filePath(QStringLiteral("Music.mp3"))), readAll(tune));
     QCOMPARE(readAll(files.filePath(QStringLiteral("1.gif"))), QByteArray("GIF89a-first"));
@@ -451,7 +426,7 @@ void TestDocument::missingGifStopsBeforeThePageAndKeepsTheOldPage()
 {
     QTemporaryDir dir;
     const QString pagePath = dir.filePath(QStringLiteral("page.htm"));
-    writeBytes(pagePath, "the old page");
+    QVERIFY(writeBytes(pagePath, "the old page"));
     WebPage page;
     page.background = samplePicture();
     page.canvasTwips = QSizeF(4800, 3000);
@@ -463,7 +438,7 @@ void TestDocument::missingGifStopsBeforeThePageAndKeepsTheOldPage()
     QCOMPARE(readAll(pagePath), QByteArray("the old page"));
 
     // A folder that cannot be made stops the save before anything is written.
-    writeBytes(dir.filePath(QStringLiteral("blocked_files")), "a file where the folder would go");
+    QVERIFY(writeBytes(dir.filePath(QStringLiteral("blocked_files")), "a file where the folder would go"));
     const SaveResult blocked = writeWebPage(page, dir.filePath(QStringLiteral("blocked.htm")));
     QVERIFY(!blocked);
     QVERIFY(blocked.file.endsWith(QLatin1String("blocked_files")));
@@ -477,12 +452,12 @@ void TestDocument::folderCopyListsWhatItReplaces()
     QTemporaryDir dir;
     const QString from = dir.filePath(QStringLiteral("next_files"));
     const QString to = dir.filePath(QStringLiteral("out/next_files"));
-    writeBytes(from + QStringLiteral("/back.bmp"), "new back");
-    writeBytes(from + QStringLiteral("/1.gif"), "new gif");
-    writeBytes(from + QStringLiteral("/deep/x.txt"), "deep");
+    QVERIFY(writeBytes(from + QStringLiteral("/back.bmp"), "new back"));
+    QVERIFY(writeBytes(from + QStringLiteral("/1.gif"), "new gif"));
+    QVERIFY(writeBytes(from + QStringLiteral("/deep/x.txt"), "deep"));
     QCOMPARE(filesReplacedByFolderCopy(from, to), QStringList{});
-    writeBytes(to + QStringLiteral("/back.bmp"), "old back");
-    writeBytes(to + QStringLiteral("/keep.txt"), "kept");
+    QVERIFY(writeBytes(to + QStringLiteral("/back.bmp"), "old back"));
+    QVERIFY(writeBytes(to + QStringLiteral("/keep.txt"), "kept"));
     QCOMPARE(filesReplacedByFolderCopy(from, to), QStringList{QStringLiteral("back.bmp")});
     QVERIFY(copyFolder(from, to));
     QCOMPARE(readAll(to + QStringLiteral("/back.bmp")), QByteArray("new back"));
@@ -495,7 +470,7 @@ void TestDocument::copiesNeverGoOntoOrIntoThemselves()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("a/page.htm"));
-    writeBytes(file, "page");
+    QVERIFY(writeBytes(file, "page"));
     QVERIFY(copyFile(file, file));
     QVERIFY(copyFile(file, dir.filePath(QStringLiteral("a/../a/page.htm"))));
     QCOMPARE(readAll(file), QByteArray("page"));
@@ -557,7 +532,7 @@ void TestDocument::jumpPageFilesFolder()
 {
     QTemporaryDir dir;
     const QString page = dir.filePath(QStringLiteral("my.page.htm"));
-    writeBytes(page, "page");
+    QVERIFY(writeBytes(page, "page"));
     QCOMPARE(brivo::jumpPageFilesFolder(page), QString());
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("my.page_files"))));
     QCOMPARE(brivo::jumpPageFilesFolder(page), dir.filePath(QStringLiteral("my.page_files")));

@@ -3,15 +3,15 @@
 // refuses, folders it cannot write, the close question, and the page to jump
 // to copied beside a saved page.
 #include "document/SaveTarget.h"
+#include "doubles/Files.h"
 #include "doubles/FormFixture.h"
 #include "doubles/Gestures.h"
 #include "doubles/LibraryFixture.h"
 #include "doubles/ReadOnlyFolder.h"
+#include "doubles/TestPictures.h"
 #include "library/Form4.h"
 #include "objects/Form5.h"
 
-#include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -19,42 +19,6 @@ using namespace brivo;
 using namespace brivo::test;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-// White with a red square on the left and a blue one on the right; white is
-// its see-through key.
-QImage stickerPicture()
-{
-    QImage img(200, 100, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.fillRect(20, 20, 60, 60, Qt::red);
-    p.fillRect(120, 20, 60, 60, Qt::blue);
-    return img;
-}
-
-QImage decodeIndependently(const QString &jpeg, const QString &scratchFolder)
-{
-    const QString ppm = QDir(scratchFolder).filePath(QStringLiteral("decoded.ppm"));
-    QProcess djpeg;
-    djpeg.start(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), QStringLiteral("-outfile"), ppm, jpeg});
-    if (!djpeg.waitForFinished(30000) || djpeg.exitCode() != 0)
-        return {};
-    return QImage(ppm, "PPM");
-}
 
 bool near(QRgb pixel, QColor expected, int tolerance)
 {
@@ -76,7 +40,7 @@ struct SaveDesk {
     {
         library.addFile(QStringLiteral("Supports/HTMQuorl.txt"), "<body>");
         QDir().mkpath(library.path(QStringLiteral("Stickers/Toys")));
-        stickerPicture().save(library.path(QStringLiteral("Stickers/Toys/blocks.bmp")));
+        blocksSticker().save(library.path(QStringLiteral("Stickers/Toys/blocks.bmp")));
         f = std::make_unique<FormFixture>(library.appPath());
     }
     Form1 &w() { return *f->form; }
@@ -160,7 +124,7 @@ void TestSave::jpegIsReadByAnIndependentDecoder()
     SaveDesk d;
     d.drawLineAndSticker();
     d.clickSave(d.outPath(QStringLiteral("pic.jpg")), 0);
-    const QImage decoded = decodeIndependently(d.outPath(QStringLiteral("pic.jpg")), d.out.path());
+    const QImage decoded = decodeJpegIndependently(d.outPath(QStringLiteral("pic.jpg")), d.out.path());
     QCOMPARE(decoded.size(), d.w().DrawingBox->size());
     const QRgb line = decoded.pixel(300, SaveDesk::LineY);
     QVERIFY2(qBlue(line) > 180 && qRed(line) < 120 && qGreen(line) < 120, qPrintable(QColor(line).name()));
@@ -176,7 +140,7 @@ void TestSave::webPageHoldsTheBackgroundAndTheMusic()
     SaveDesk d;
     d.drawLineAndSticker();
     const QString tune = d.library.path(QStringLiteral("Music/Tunes/Song.wav"));
-    writeBytes(tune, "RIFF tune bytes");
+    QVERIFY(writeBytes(tune, "RIFF tune bytes"));
     Form1 &w = d.w();
     w.State.CurrentMusicFile = tune;
     w.Globals.MusicPlaying = true;
@@ -228,7 +192,7 @@ void TestSave::unwritableFolderGivesAMessageAndKeepsTheOldFile()
     SaveDesk d;
     const QString folder = d.outPath(QStringLiteral("locked"));
     const QString old = QDir(folder).filePath(QStringLiteral("pic.bmp"));
-    writeBytes(old, "yesterday's picture");
+    QVERIFY(writeBytes(old, "yesterday's picture"));
     {
         ReadOnlyFolder locked(folder);
         d.clickSave(old, 0);
@@ -248,7 +212,7 @@ void TestSave::anAddedEndingAsksBeforeReplacing()
 {
     SaveDesk d;
     const QString existing = d.outPath(QStringLiteral("pic.bmp"));
-    writeBytes(existing, "keep me");
+    QVERIFY(writeBytes(existing, "keep me"));
     d.dialogs().messageAnswers.enqueue(MessageAnswer::No);
     d.clickSave(d.outPath(QStringLiteral("pic")), 0);
     QCOMPARE(readAll(existing), QByteArray("keep me"));
@@ -325,9 +289,9 @@ void TestSave::jumpPageIsCopiedBesideTheWebPage()
     SaveDesk d;
     QTemporaryDir elsewhere;
     const QString next = elsewhere.filePath(QStringLiteral("next.htm"));
-    writeBytes(next, "<html>next</html>");
-    writeBytes(elsewhere.filePath(QStringLiteral("next_files/back.bmp")), "next back");
-    writeBytes(elsewhere.filePath(QStringLiteral("next_files/1.gif")), "next gif");
+    QVERIFY(writeBytes(next, "<html>next</html>"));
+    QVERIFY(writeBytes(elsewhere.filePath(QStringLiteral("next_files/back.bmp")), "next back"));
+    QVERIFY(writeBytes(elsewhere.filePath(QStringLiteral("next_files/1.gif")), "next gif"));
     Form1 &w = d.w();
     w.State.AutoLoadPath = next;
     w.State.AutoLoadName = QStringLiteral("next.htm");
@@ -341,7 +305,7 @@ void TestSave::jumpPageIsCopiedBesideTheWebPage()
     QVERIFY(d.dialogs().messages.isEmpty());
 
     // Saved again over changed files: the copy asks first, and No keeps them.
-    writeBytes(d.outPath(QStringLiteral("next_files/1.gif")), "changed here");
+    QVERIFY(writeBytes(d.outPath(QStringLiteral("next_files/1.gif")), "changed here"));
     d.dialogs().messageAnswers.enqueue(MessageAnswer::No);
     d.clickSave(d.outPath(QStringLiteral("page.htm")));
     QCOMPARE(d.dialogs().messages.size(), 1);
