@@ -165,8 +165,8 @@ void TestDocument::saveTargets()
     QCOMPARE(int(target->kind), kind);
     QCOMPARE(target->path, path);
     QCOMPARE(target->endingAdded, endingAdded);
-    QCOMPARE(target->folder + target->title, path);
-    QVERIFY(target->folder.endsWith(QLatin1Char('/')));
+    QCOMPARE(target->TempAdd + target->TempFName, path);
+    QVERIFY(target->TempAdd.endsWith(QLatin1Char('/')));
 
     // A cancelled dialog is no refusal.
     QVERIFY(!saveTargetFor(QStringLiteral("   "), 0, &refusal));
@@ -180,8 +180,8 @@ void TestDocument::filesFolderIsNamedAfterTheTitleBeforeItsFirstDot()
     QCOMPARE(filesFolderName(QStringLiteral("page.hta")), QStringLiteral("page_files"));
     const std::optional<SaveTarget> t = saveTargetFor(QStringLiteral("/d/Work/My.Picture.htm"), 0);
     QVERIFY(t);
-    QCOMPARE(t->folder, QStringLiteral("/d/Work/"));
-    QCOMPARE(filesFolderName(t->title), QStringLiteral("My_files"));
+    QCOMPARE(t->TempAdd, QStringLiteral("/d/Work/"));
+    QCOMPARE(filesFolderName(t->TempFName), QStringLiteral("My_files"));
 }
 
 // ---------------------------------------------------------------- pictures

@@ -70,8 +70,8 @@ std::optional<SaveTarget> saveTargetFor(const QString &chosen, int filterIndex, 
         target.kind = found->kind;
     }
     target.path = path;
-    target.title = title;
-    target.folder = path.left(path.size() - title.size());
+    target.TempFName = title;
+    target.TempAdd = path.left(path.size() - title.size());
     return target;
 }
 

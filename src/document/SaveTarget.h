@@ -15,8 +15,8 @@ enum class SaveKind { Bitmap, Jpeg, WebPage, WebApplication };
 struct SaveTarget {
     SaveKind kind = SaveKind::Bitmap;
     QString path;        // the full name, ending included
-    QString folder;      // the folder, with its trailing separator (`TempAdd`)
-    QString title;       // the file name without folder
+    QString TempAdd;     // the folder, with its trailing separator
+    QString TempFName;   // the file title: the name without its folder
     bool endingAdded = false; // the ending came from the chosen filter, not from the typed name
 };
 

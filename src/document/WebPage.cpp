@@ -157,8 +157,8 @@ QByteArray webPageText(const WebPage &page, const QString &filesFolder, bool bac
 SaveResult writeWebPage(const WebPage &page, const QString &pagePath)
 {
     const QFileInfo pageInfo(pagePath);
-    const QString folderName = filesFolderName(pageInfo.fileName());
-    const QDir files(pageInfo.dir().filePath(folderName));
+    const QString TempFolName = filesFolderName(pageInfo.fileName());
+    const QDir files(pageInfo.dir().filePath(TempFolName));
     if (!files.mkpath(QStringLiteral(".")))
         return SaveResult::failure(files.path(), QStringLiteral("The folder could not be created."));
     if (SaveResult r = savePicture(page.background, PictureFormat::Bmp, files.filePath(QStringLiteral("back.bmp"))); !r)
@@ -175,7 +175,7 @@ SaveResult writeWebPage(const WebPage &page, const QString &pagePath)
     QSaveFile out(pagePath);
     if (!out.open(QIODevice::WriteOnly))
         return SaveResult::failure(pagePath, out.errorString());
-    const QByteArray text = webPageText(page, folderName, backJpg);
+    const QByteArray text = webPageText(page, TempFolName, backJpg);
     if (out.write(text) != text.size() || !out.commit())
         return SaveResult::failure(pagePath, out.errorString());
     return SaveResult::success();

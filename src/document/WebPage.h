@@ -64,10 +64,11 @@ QList<int> livingAnimationSlots(int animationInd, const QString &aniStr);
 // `backJpgExists` chooses between "back.jpg" and "back.bmp".
 QByteArray webPageText(const WebPage &page, const QString &filesFolder, bool backJpgExists);
 
-// Writes the page to `pagePath` and its files into the folder beside it:
-// "back.bmp", "back.jpg", "Music.mp3" when there is music and "i.gif" per
-// animation. Stops at the first failure; the page itself is written last, and
-// only when everything before it succeeded.
+// The web steps of the save and `HTMLCode`: writes the page to `pagePath`
+// and its files into the folder beside it (`TempFolName`): "back.bmp",
+// "back.jpg", "Music.mp3" when there is music and "i.gif" per animation.
+// Stops at the first failure; the page itself is written last, and only when
+// everything before it succeeded.
 SaveResult writeWebPage(const WebPage &page, const QString &pagePath);
 
 } // namespace brivo

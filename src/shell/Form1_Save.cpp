@@ -84,9 +84,9 @@ bool Form1::saveAs(const QString &chosen, int filterIndex)
         reportSaveFailure(result, QStringLiteral("The picture could not be saved as \"%1\".").arg(target->path));
         return false;
     }
-    lastSaveFolder_ = target->folder;
+    lastSaveFolder_ = target->TempAdd;
     if (target->kind == SaveKind::WebPage && !State.AutoLoadName.isEmpty())
-        copyAutoLoadPage(target->folder);
+        copyAutoLoadPage(target->TempAdd);
     return true;
 }
 
