@@ -6,6 +6,7 @@
 #include "doubles/LibraryFixture.h"
 #include "doubles/ReadOnlyFolder.h"
 #include "objects/Form5.h"
+#include "tools/MarqueeTool.h"
 
 #include <QPainter>
 
@@ -45,14 +46,14 @@ struct MenuDesk {
         rightClick(index);
     }
 
-    // The marquee of the Sticker category around a canvas rectangle in pixels.
+    // The marquee of the Sticker category dragged around a canvas rectangle
+    // in pixels; it stays and blinks.
     void markWithMarquee(QRect pixels)
     {
         w().SelectTools(Category::Sticker);
-        Figure *marquee = w().Shape10;
-        marquee->setBounds(pixelsToTwips(pixels.x()), pixelsToTwips(pixels.y()), pixelsToTwips(pixels.width()),
-                           pixelsToTwips(pixels.height()));
-        marquee->setVisible(true);
+        drag(w().DrawingBox, pixels.topLeft(), pixels.topLeft() + QPoint(pixels.width(), pixels.height()));
+        QVERIFY(w().Shape10->Visible());
+        QCOMPARE(w().Shape10->pixelBounds().toRect(), pixels);
     }
 };
 
@@ -63,7 +64,6 @@ class TestCanvasMenu : public QObject {
 private slots:
     void itemsFollowTheirConditions_data();
     void itemsFollowTheirConditions();
-    void rightPressTakesTheSelectionRectangleAway();
     void wallpaperIsTheCanvasAreaAsShown();
     void wallpaperOutcomesAreTold_data();
     void wallpaperOutcomesAreTold();
@@ -107,17 +107,6 @@ void TestCanvasMenu::itemsFollowTheirConditions()
     QCOMPARE(d.fakes().popups.menus.size(), 2);
     QVERIFY(d.fakes().dialogs.messages.isEmpty());
     QVERIFY(d.fakes().desktop.calls.filter(QStringLiteral("wallpaper")).isEmpty());
-}
-
-void TestCanvasMenu::rightPressTakesTheSelectionRectangleAway()
-{
-    MenuDesk d;
-    d.w().Shape5->setBounds(10, 10, 100, 100);
-    d.w().Shape5->setVisible(true);
-    d.w().Image2[0]->setVisible(true);
-    d.rightClick();
-    QVERIFY(!d.w().Shape5->Visible());
-    QVERIFY(!d.w().Image2[0]->Visible());
 }
 
 void TestCanvasMenu::wallpaperIsTheCanvasAreaAsShown()
@@ -214,6 +203,7 @@ void TestCanvasMenu::selectionBecomesAStickerWithBlackSeeThrough()
     QVERIFY(sticker->mask().contains(QPoint(20, 15)));
     QVERIFY(!sticker->mask().contains(QPoint(5, 20)));
     QVERIFY(!w.Shape10->Visible());
+    QVERIFY(!w.marquee().Timer2->isActive());
     // Placed from the middle of the canvas, on whole pixels.
     QVERIFY(qAbs(sticker->Left() - pixelsToTwips(w.DrawingBox->width()) / 2) < 15);
     QVERIFY(qAbs(sticker->Top() - pixelsToTwips(w.DrawingBox->height()) / 2) < 15);

@@ -151,6 +151,13 @@ void Figure::setBorderVisible(bool visible)
         changed(dirtyPixels());
 }
 
+void Figure::setBorderStyle(Qt::PenStyle style)
+{
+    borderStyle_ = style;
+    if (visible_)
+        changed(dirtyPixels());
+}
+
 void Figure::setFill(std::optional<VbColor> color)
 {
     fill_ = color;
@@ -179,9 +186,9 @@ void Figure::paint(QPainter &p) const
     p.save();
     if (invert_) {
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        p.setPen(QPen(Qt::white, borderWidth_));
+        p.setPen(QPen(Qt::white, borderWidth_, borderStyle_));
     } else {
-        QPen pen(toQColor(borderColor_), borderWidth_);
+        QPen pen(toQColor(borderColor_), borderWidth_, borderStyle_);
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::MiterJoin);
         p.setPen(borderVisible_ ? pen : QPen(Qt::NoPen));

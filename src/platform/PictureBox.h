@@ -53,6 +53,9 @@ public:
     int BorderWidth() const { return borderWidth_; }
     void setBorderWidth(int pixels);
     void setBorderVisible(bool visible);
+    // Solid, dotted, dash-dot...
+    Qt::PenStyle BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(Qt::PenStyle style);
     // Fill of rectangles and ellipses (transparent when unset).
     void setFill(std::optional<VbColor> color);
     VbColor fillColor() const { return fill_.value_or(VbBlack); }
@@ -76,6 +79,7 @@ private:
     VbColor borderColor_ = VbBlack;
     int borderWidth_ = 1;
     bool borderVisible_ = true;
+    Qt::PenStyle borderStyle_ = Qt::SolidLine;
     std::optional<VbColor> fill_;
     bool invert_ = false;
     QImage image_;

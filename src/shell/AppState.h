@@ -69,9 +69,6 @@ struct AppState {
     std::int16_t CurrentMagicEraser = -1;
     std::int16_t CurrentPage = 0;
     std::int16_t PageCount = 0;
-    std::int16_t TextBoxIndex = 0;
-    bool TextBoxOpen = false;
-    QVariant TextBoxCount;
     std::int16_t MusicPreviewSlot = -1;
     std::uint8_t SoundState = 1;
     // The library browser.
@@ -114,8 +111,6 @@ struct AppState {
 struct GlobalState {
     QString AppPath;           // the application folder, no trailing separator
     std::int16_t BorderPixels = 0;
-    std::int16_t WordArtCount = 0;
-    std::int16_t CurrentWordArt = 0;
     QString WebPageTemplate;   // the opening text of every saved web page
     bool MusicPlaying = false; // background music is playing
 };

@@ -5,7 +5,11 @@
 #include "objects/clsPopup.h"
 #include "shell/CaptionBar.h"
 #include "shell/Cursors.h"
+#include "shell/TextHostAdapter.h"
 #include "platform/FitLabel.h"
+#include "text/TextTools.h"
+#include "tools/MarqueeTool.h"
+#include "tools/TextBoxTool.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +35,7 @@ Form1::Form1(Services services, const QString &appPath, QWidget *parent)
     Image5_0 = pencilCursor();
     Image6 = fillCursor();
     createControls();
+    createTextTools();
     connectHandlers();
     watchExitShortcut();
     Load();
@@ -110,8 +115,7 @@ void Form1::createCanvas()
     Shape10 = &DrawingBox->addFigure(Figure::Kind::Rectangle);
     Shape8 = &DrawingBox->addFigure(Figure::Kind::Rectangle);
     Shape8->setInvert(true);
-    for (auto &handle : Image2)
-        handle = &DrawingBox->addFigure(Figure::Kind::Image);
+    marquee_ = std::make_unique<MarqueeTool>(*Shape10, services_.clock);
     // The canvas starts white, with a cross hatch in red, until the Drawing
     // category chooses a transparent fill.
     Surface &canvas = DrawingBox->surface();
@@ -330,6 +334,7 @@ void Form1::connectHandlers()
     connectFillHandlers();
     connectEraserHandlers();
     connectSaveHandlers();
+    connectTextHandlers();
 }
 
 // The exit key is served by the window and by each of its controls that can
@@ -377,17 +382,15 @@ void Form1::Load()
                                          .arg(templ.fileName()),
                                      MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Brivo Paint"));
     }
-    // 6-7.
+    // 6-7. No word picture is placed yet.
     State.SoundState = 1;
-    Globals.WordArtCount = 0;
     // 8-9. The import window and the template animation window come with
     // their own windows.
     // 10-11.
     DrawingBox->surface().setBackColor(VbWhite);
     State.MusicPreviewSlot = -1;
-    // 12. No text box is open.
-    State.TextBoxOpen = false;
-    // 13. The font list of the text tool comes with the text tool.
+    // 12-13. No text box is open; the text panel lists the fonts.
+    loadTextPanel();
     // 14. The window has no border of its own.
     Globals.BorderPixels = 0;
     // 15. Hide the taskbar.

@@ -13,6 +13,7 @@
 //   Form1_Eraser.cpp   the standard eraser and the magic erasers' wipes
 //   Form1_Save.cpp     "Open" and "Save": the pictures and the web page
 //   Form1_CanvasMenu.cpp the canvas menu: wallpaper, animations, selection, jump page
+//   Form1_Text.cpp     the text panel's controls and the fancy-text button
 #include "document/WebPage.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -26,6 +27,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -45,6 +47,10 @@ class Form7;
 class clsPopup;
 struct SaveResult;
 struct SaveTarget;
+class MarqueeTool;
+class TextBoxTool;
+class TextHostAdapter;
+class TextTools;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -79,10 +85,9 @@ public:
     Figure *Line1 = nullptr;  // line and polygon-edge preview
     Figure *Shape1 = nullptr; // rectangle preview
     Figure *Shape2 = nullptr; // ellipse preview
-    Figure *Shape5 = nullptr; // selection rectangle
+    Figure *Shape5 = nullptr; // selection rectangle (its handles belong to the text tools)
     Figure *Shape8 = nullptr; // eraser square
     Figure *Shape10 = nullptr; // marquee
-    std::array<Figure *, 2> Image2{}; // selection handles
 
     // Drawing panel
     PictureBox *MBottomPencilTool = nullptr;
@@ -247,7 +252,6 @@ public:
     QString saveFolder() const;
 
     // ------------------------------------------------------------ canvas menu (Form1_CanvasMenu.cpp)
-    void canvasMenuPress(int Button);
     void showCanvasMenu();
     void cPopup3_ItemClick(const QString &sItemKey);
     // Conditions of the menu's items.
@@ -360,6 +364,13 @@ public:
     // Ends a running wipe or pattern sweep at once, with its last picture.
     void finishCanvasAnimation();
 
+    // ------------------------------------------------------------ text (Form1_Text.cpp)
+    // Text boxes, the text panel's behaviour, fancy text and the selection rectangle.
+    TextTools &text() { return *text_; }
+    // The marquee of the Sticker category.
+    MarqueeTool &marquee() { return *marquee_; }
+    void hideSelectionRectangle();
+
 signals:
     // The program has ended (closed or Ctrl+End); the application quits.
     void programEnded();
@@ -380,6 +391,9 @@ private:
     void createEraserPanel();
     void createTextPanel();
     void createNowPlaying();
+    void createTextTools();
+    void connectTextHandlers();
+    void loadTextPanel();
     void connectHandlers();
     void watchExitShortcut();
     void endProgram();
@@ -465,6 +479,11 @@ private:
     Form7 *form7_ = nullptr;
     std::optional<QCursor> noneCursor_; // the invisible cursor over the canvas while erasing
     bool noneCursorTried_ = false;
+
+    std::unique_ptr<TextHostAdapter> textHost_;
+    std::unique_ptr<TextTools> text_;
+    std::unique_ptr<TextBoxTool> textBoxTool_;
+    std::unique_ptr<MarqueeTool> marquee_;
 
     Services services_;
     MainLayout layout_;

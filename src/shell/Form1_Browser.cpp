@@ -113,9 +113,7 @@ void Form1::Picture3_MouseDown(int index, int button, int, double x, double y)
     if (button != LeftButton || c == Category::MagicStamp || libraryFolderOf(c).isEmpty())
         return;
     // 1. The stamp window and the selection rectangle give way.
-    Shape5->setVisible(false);
-    Image2[0]->setVisible(false);
-    Image2[1]->setVisible(false);
+    hideSelectionRectangle();
     // 2. The drag image starts exactly over the thumbnail.
     placeDragImage(index);
     PictureBox *image = c == Category::Music ? Picture35 : Picture7;

@@ -2,6 +2,9 @@
 // every branch tests its own condition, so one event may serve several.
 #include "shell/Form1.h"
 
+#include "tools/MarqueeTool.h"
+#include "tools/TextBoxTool.h"
+
 #include <QLabel>
 #include <cmath>
 
@@ -14,7 +17,9 @@ void Form1::DrawingBox_MouseDown(int Button, int, double X, double Y)
     finishCanvasAnimation();
     // 1. The browser's status line is cleared.
     Label3->clear();
-    // 2. Sticker: the marquee starts here when the selection rectangle comes.
+    // 2. Sticker: the marquee starts.
+    if (Button == LeftButton && State.CurrentCategory == Category::Sticker)
+        marquee_->press(X, Y);
     // 3. The canvas takes the tools' colours.
     canvas.ForeColor = LineColor();
     canvas.FillColor = FillColor();
@@ -33,12 +38,18 @@ void Form1::DrawingBox_MouseDown(int Button, int, double X, double Y)
                   Picture14[State.CurrentFillSwatch]);
         playSound(QStringLiteral("PencilTool.wav"));
     }
-    // 8. Text boxes come with the text tool; a right press prepares the canvas menu.
-    canvasMenuPress(Button);
+    // 8. Text: a press opens a text box, or closes the open one. Any other
+    // right-button press takes the selection rectangle away.
+    const bool opened = State.CurrentCategory == Category::Text && textBoxTool_->press(X, Y);
+    if (!opened && Button == RightButton)
+        hideSelectionRectangle();
 }
 
 void Form1::DrawingBox_MouseMove(int Button, int, double X, double Y)
 {
+    // 1. Sticker: the marquee follows the pointer.
+    if ((Button & LeftButton) && State.CurrentCategory == Category::Sticker)
+        marquee_->move(X, Y);
     // 2. Moving over the canvas ends a music preview.
     if (State.MusicPreviewSlot != -1) {
         playSound(QStringLiteral("Sound.wav"));
@@ -57,6 +68,9 @@ void Form1::DrawingBox_MouseMove(int Button, int, double X, double Y)
 
 void Form1::DrawingBox_MouseUp(int Button, int, double X, double Y)
 {
+    // 1. Sticker: the marquee is kept or dropped.
+    if (Button == LeftButton && State.CurrentCategory == Category::Sticker)
+        marquee_->release();
     // 2. Drawing with the pencil: the shape is finished.
     if (Button == LeftButton && State.CurrentCategory == Category::Drawing && State.CurrentPickTool == PencilTool)
         pencilMouseUp(Button, X, Y);
@@ -70,9 +84,7 @@ void Form1::DrawingBox_MouseUp(int Button, int, double X, double Y)
 
 void Form1::DrawingBox_Click()
 {
-    Shape5->setVisible(false);
-    Image2[0]->setVisible(false);
-    Image2[1]->setVisible(false);
+    hideSelectionRectangle();
     if (State.CurrentCategory == Category::Drawing && State.CurrentPickTool == PaintBrushTool &&
         State.CurrentBrush != 0)
         playSound(QStringLiteral("PencilTool.wav"));

@@ -8,20 +8,11 @@
 #include "document/WallpaperFile.h"
 #include "objects/Form5.h"
 #include "objects/clsPopup.h"
+#include "tools/MarqueeTool.h"
 
 #include <QFileInfo>
 
 namespace brivo {
-
-// A right press takes the selection rectangle away before the menu opens.
-void Form1::canvasMenuPress(int Button)
-{
-    if (Button != RightButton)
-        return;
-    Shape5->setVisible(false);
-    Image2[0]->setVisible(false);
-    Image2[1]->setVisible(false);
-}
 
 void Form1::showCanvasMenu()
 {
@@ -117,8 +108,8 @@ void Form1::makeSelectionSticker()
                                       roundHalfEven(canvasHeight / 2), roundHalfEven(pixelsToTwips(marked.width())),
                                       roundHalfEven(pixelsToTwips(marked.height())));
     }
-    // The marquee's blinking ends with it.
-    Shape10->setVisible(false);
+    // The marquee and its blinking end with it.
+    marquee_->done();
 }
 
 // "Auto Load URL": the page that saved web pages jump to, and after how long.

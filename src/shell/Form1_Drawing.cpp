@@ -4,6 +4,7 @@
 
 #include "library/LibraryFolders.h"
 #include "platform/VbText.h"
+#include "text/TextTools.h"
 
 #include <QLineEdit>
 #include <QPixmap>
@@ -332,7 +333,9 @@ void Form1::Picture15_MouseDown(int Button)
     // The fill styles on show are tinted in the new colour.
     if (State.CurrentCategory == Category::Fill && State.CurrentFillTool == 0)
         retintFillSwatches();
-    // The text box takes the colour when it comes.
+    // The selected text takes the colour.
+    if (State.CurrentCategory == Category::Text)
+        text_->lineColorChosen(*chosen);
 }
 
 void Form1::Picture17_MouseDown(int Button)

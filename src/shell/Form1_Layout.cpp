@@ -210,7 +210,7 @@ void Form1::MBottomPencilSetting()
     Picture7->move(twipsToPixels(L.SubPanel.topLeft() + B.Picture2.topLeft()) + thumb.topLeft());
 
     // 9. The canvas's previews and the brush area start hidden.
-    for (Figure *f : {Line1, Shape1, Shape2, Shape5, Image2[0], Image2[1]})
+    for (Figure *f : {Line1, Shape1, Shape2, Shape5})
         f->setVisible(false);
     Picture9->hide();
 

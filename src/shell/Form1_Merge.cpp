@@ -4,38 +4,59 @@
 #include "shell/Form1.h"
 
 #include "objects/Form5.h"
+#include "text/TextTools.h"
 
 namespace brivo {
 
-// What only helps the user on the screen stays out of the picture: the
-// canvas's figures (previews, selection rectangle, marquee, eraser square),
-// the selection of placed objects, the now-playing box and the drag images.
-// They are hidden while the picture is taken and come back as they were.
+namespace {
+
+// What only marks the canvas or helps on the screen is hidden while the
+// canvas area is rendered, so it never becomes part of the picture, and
+// comes back as it was: the canvas's figures (previews, selection rectangle,
+// marquee, eraser square, handles), the text box's marks, the selection of
+// placed objects, the now-playing box and the drag images.
+class MarksHidden {
+public:
+    MarksHidden(PictureBox *canvas, const std::vector<QWidget *> &widgets, const std::vector<Form5 *> &stickers)
+        : canvas_(canvas)
+    {
+        canvas_->setFiguresShown(false);
+        for (QWidget *w : widgets)
+            if (w && !w->isHidden()) {
+                w->hide();
+                widgets_.push_back(w);
+            }
+        for (Form5 *s : stickers)
+            if (s && !s->isHidden() && s->selectionVisible()) {
+                s->showSelection(false);
+                stickers_.push_back(s);
+            }
+    }
+    ~MarksHidden()
+    {
+        for (Form5 *s : stickers_)
+            s->showSelection(true);
+        for (QWidget *w : widgets_)
+            w->show();
+        canvas_->setFiguresShown(true);
+    }
+    MarksHidden(const MarksHidden &) = delete;
+    MarksHidden &operator=(const MarksHidden &) = delete;
+
+private:
+    PictureBox *canvas_;
+    std::vector<QWidget *> widgets_;
+    std::vector<Form5 *> stickers_;
+};
+
+} // namespace
+
 QImage Form1::renderCanvasArea() const
 {
-    DrawingBox->setFiguresShown(false);
-    QList<QWidget *> aids;
-    for (QWidget *aid : {static_cast<QWidget *>(Picture36), static_cast<QWidget *>(Picture7),
-                         static_cast<QWidget *>(Picture35)})
-        if (!aid->isHidden()) {
-            aid->hide();
-            aids << aid;
-        }
-    QList<Form5 *> selected;
-    for (Form5 *sticker : StickerWindows)
-        if (sticker && !sticker->isHidden() && sticker->selectionVisible()) {
-            sticker->showSelection(false);
-            selected << sticker;
-        }
-
-    const QImage shown = Picture1->grab(DrawingArea->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-
-    for (Form5 *sticker : selected)
-        sticker->showSelection(true);
-    for (QWidget *aid : aids)
-        aid->show();
-    DrawingBox->setFiguresShown(true);
-    return shown;
+    std::vector<QWidget *> marks = text_->markWidgets();
+    marks.insert(marks.end(), {Picture36, Picture7, Picture35});
+    const MarksHidden hidden(DrawingBox, marks, {StickerWindows.begin(), StickerWindows.end()});
+    return Picture1->grab(DrawingArea->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void Form1::Command3_Click()
@@ -58,8 +79,7 @@ void Form1::StickAnimationsAndStickers()
     for (int slot = 1; slot <= State.TransparentInd && slot <= MaxPlacedObjects; ++slot)
         if (StickerWindows[slot])
             StickerWindows[slot]->hide();
-    State.TextBoxCount = 0;
-    Globals.WordArtCount = 0;
+    text_->unloadAll();
     State.AnimationInd = 0;
     State.TransparentInd = 0;
 }

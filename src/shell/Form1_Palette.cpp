@@ -4,6 +4,7 @@
 
 #include "library/LibraryFolders.h"
 #include "objects/Form5.h"
+#include "text/TextTools.h"
 
 namespace brivo {
 
@@ -18,14 +19,12 @@ void Form1::SelectTools(int no)
     // 1-3. The button stops taking input; what another category left open closes.
     ToolBoxInsideBox[c]->setEnabled(false);
     Picture36->setVisible(c == Category::Music && !State.CurrentMusicFile.isEmpty());
-    Shape5->setVisible(false);
-    Image2[0]->setVisible(false);
-    Image2[1]->setVisible(false);
-    State.TextBoxOpen = false;
+    hideSelectionRectangle();
     // 4.
     if (c != Category::Drawing)
         HideCurveTool();
-    // 5. An open text box is closed by the text tool.
+    // 5. The text box being edited is closed into its picture (a blank one goes).
+    text_->closeForCategoryChange();
     // 6. The canvas's cursor and unit.
     DrawingBox->setCustomCursor(nullptr);
     DrawingBox->setScaleMode(c == Category::Drawing ? ScaleMode::Pixels : ScaleMode::Twips);
@@ -102,11 +101,11 @@ void Form1::StickerEnable(bool on)
             StickerWindows[slot]->setEnabled(on);
 }
 
-// Animations and text pictures plug into these switches when they exist;
-// with none on the canvas there is nothing to switch.
+// Animations plug into these switches when they exist; with none on the
+// canvas there is nothing to switch.
 void Form1::AnimationEnable(bool) {}
 
-void Form1::TextEnable(bool) {}
+void Form1::TextEnable(bool on) { text_->TextEnable(on); }
 
 void Form1::AnimationVisible(bool) {}
 
