@@ -95,10 +95,15 @@ void Form1::playAnimation(int, bool) {}
 // see-through.
 void Form1::makeSelectionSticker()
 {
-    const QRect marked = Shape10->pixelBounds().toRect().intersected(DrawingBox->surface().Image().rect());
+    const Surface &canvas = DrawingBox->surface();
+    const QRectF units = marquee_->marked();
+    const QRect marked = QRectF(canvas.toPx(units.left()), canvas.toPx(units.top()), canvas.toPx(units.width()),
+                                canvas.toPx(units.height()))
+                             .toRect()
+                             .intersected(canvas.Image().rect());
     if (marked.isEmpty())
         return;
-    Picture20.setImage(DrawingBox->surface().Image().copy(marked));
+    Picture20.setImage(canvas.Image().copy(marked));
     if (!takeObjectSlot(State.TransparentInd, QStringLiteral("stickers")))
         return;
     if (Form5 *sticker = stickerWindow(State.TransparentInd)) {
