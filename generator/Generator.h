@@ -27,6 +27,10 @@ void writeMusic(const QDir &source);        // looping tunes with their thumbnai
 void writeLetterSheets(const QDir &source); // "Text": letter sheets of fancy text
 void writeHelp(const QDir &source);         // the help documents (HTML)
 
+// brivo-generate --icons HICOLOR_DIR: the program's icon, scalable and in
+// PNG sizes 16 to 256, in the folder layout of the hicolor icon theme.
+void writeAppIcons(const QDir &hicolor);
+
 // brivo-generate --contact-sheet OUT.png SOURCE_DIR: every picture under
 // SOURCE_DIR small, with its path, in one PNG file. Returns the exit code.
 int contactSheetCommand(const QString &outputPng, const QString &sourceDir);

@@ -1,6 +1,7 @@
 // brivo-generate OUTPUT_DIR: writes the library tree "Source" into OUTPUT_DIR.
 // brivo-generate --contact-sheet OUT.png SOURCE_DIR: draws every picture of a
 // library tree small, with its path, into one PNG file.
+// brivo-generate --icons HICOLOR_DIR: writes the program's icon.
 #include "Generator.h"
 
 #include <QFile>
@@ -33,11 +34,17 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], "--contact-sheet") == 0)
         return gen::contactSheetCommand(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: brivo-generate OUTPUT_DIR\n");
+    if (argc != 2 && !(argc == 3 && qstrcmp(argv[1], "--icons") == 0)) {
+        std::fprintf(stderr, "usage: brivo-generate OUTPUT_DIR\n"
+                             "       brivo-generate --icons HICOLOR_DIR\n"
+                             "       brivo-generate --contact-sheet OUT.png SOURCE_DIR\n");
         return 2;
     }
     try {
+        if (argc == 3) {
+            gen::writeAppIcons(gen::ensureDir(QDir(QString::fromLocal8Bit(argv[2])), QStringLiteral(".")));
+            return 0;
+        }
         const QDir source = gen::ensureDir(QDir(QString::fromLocal8Bit(argv[1])), QStringLiteral("."));
         gen::writeSupports(source);
         gen::writeSkin(source);

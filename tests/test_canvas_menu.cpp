@@ -157,21 +157,23 @@ void TestCanvasMenu::wallpaperOutcomesAreTold()
 
 void TestCanvasMenu::wallpaperThatCannotBeWrittenIsNotSet()
 {
+    // Neither the application folder nor the user's data folder can be written.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     MenuDesk d;
+    qunsetenv("XDG_DATA_HOME");
     const QString temp = QDir(d.library.appPath()).filePath(QStringLiteral("Temp.bmp"));
     QFile old(temp);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("an older wallpaper");
     old.close();
-    // The application folder is read-only, and the user's data folder lies
-    // inside it: nothing can be written anywhere.
-    qputenv("XDG_DATA_HOME", QDir(d.library.appPath()).filePath(QStringLiteral("data")).toLocal8Bit());
+    QVERIFY(QFile::setPermissions(data.path(), QFile::ReadOwner | QFile::ExeOwner));
     {
         ReadOnlyFolder locked(d.library.appPath());
         d.fakes().desktop.calls.clear();
         d.choose(QStringLiteral("Set as Destop Background"));
     }
-    qunsetenv("XDG_DATA_HOME");
+    QFile::setPermissions(data.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // An old picture is never handed to the desktop as if it were the new one.
     QVERIFY(d.fakes().desktop.calls.filter(QStringLiteral("wallpaper")).isEmpty());
     QCOMPARE(d.fakes().dialogs.messages.size(), 1);

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 namespace brivo {
@@ -21,16 +20,11 @@ bool canWriteInto(const QString &folder)
 
 } // namespace
 
-QString wallpaperFilePath(const QString &appPath, const QString &userDataFolder)
+QString wallpaperFilePath(const QString &writableFolder, const QString &userDataFolder)
 {
-    const QString folder = canWriteInto(appPath) ? appPath : userDataFolder;
+    const QString folder = canWriteInto(writableFolder) ? writableFolder : userDataFolder;
     QDir().mkpath(folder);
     return QDir(folder).filePath(QStringLiteral("Temp.bmp"));
-}
-
-QString wallpaperFilePath(const QString &appPath)
-{
-    return wallpaperFilePath(appPath, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 }
 
 } // namespace brivo

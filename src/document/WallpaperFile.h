@@ -4,12 +4,10 @@
 
 namespace brivo {
 
-// "Temp.bmp" in the application folder, or in `userDataFolder` when the
-// application folder cannot be written (a system-wide installation). The
-// folder chosen is created when missing.
-QString wallpaperFilePath(const QString &appPath, const QString &userDataFolder);
-
-// The same, with the user's own data folder of the program (XDG).
-QString wallpaperFilePath(const QString &appPath);
+// "Temp.bmp" in the folder where the program writes its own files (the
+// application folder of a build), or in the user's data folder when that
+// folder cannot be written after all. The folder chosen is created when
+// missing.
+QString wallpaperFilePath(const QString &writableFolder, const QString &userDataFolder);
 
 } // namespace brivo

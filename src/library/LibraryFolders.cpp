@@ -56,6 +56,33 @@ QStringList listFiles(const QString &folder, bool (*test)(const QString &))
     return names;
 }
 
+namespace {
+
+QStringList mergedInOrder(QStringList names)
+{
+    sortStably(names);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+} // namespace
+
+QStringList listAllFolders(const QStringList &folders)
+{
+    QStringList names;
+    for (const QString &folder : folders)
+        names += listFolders(folder);
+    return mergedInOrder(names);
+}
+
+QStringList listAllFiles(const QStringList &folders, bool (*test)(const QString &))
+{
+    QStringList names;
+    for (const QString &folder : folders)
+        names += listFiles(folder, test);
+    return mergedInOrder(names);
+}
+
 bool FileExists(const QString &path)
 {
     if (path.isEmpty())

@@ -22,6 +22,10 @@ bool passesGifTest(const QString &name);           // exactly ".GIF" at the end,
 QStringList listFolders(const QString &folder);
 // Names of the plain files of `folder` that pass `test`.
 QStringList listFiles(const QString &folder, bool (*test)(const QString &));
+// The same for several folders read as one (the program's library and the
+// user's own): every name once, in the one stable order.
+QStringList listAllFolders(const QStringList &folders);
+QStringList listAllFiles(const QStringList &folders, bool (*test)(const QString &));
 
 bool FileExists(const QString &path);   // a plain file
 bool FolderExists(const QString &path); // a folder or a file

@@ -1,6 +1,8 @@
 #pragma once
 // The state record of the main window: what the canvas tools read and write.
 // Numbers keep the widths the tools were designed with (16-bit unless noted).
+#include "library/AppPaths.h"
+
 #include <QPoint>
 #include <QString>
 #include <QVariant>
@@ -109,7 +111,8 @@ struct AppState {
 
 // Globals shared by every window.
 struct GlobalState {
-    QString AppPath;           // the application folder, no trailing separator
+    QString AppPath;           // the folder holding the library tree "Source", no trailing separator
+    AppPaths Paths;            // the library folders, the user's own and where to write
     std::int16_t BorderPixels = 0;
     QString WebPageTemplate;   // the opening text of every saved web page
     bool MusicPlaying = false; // background music is playing

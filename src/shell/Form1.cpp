@@ -26,12 +26,13 @@
 
 namespace brivo {
 
-Form1::Form1(Services services, const QString &appPath, QWidget *parent)
+Form1::Form1(Services services, const AppPaths &paths, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(services)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brivo Paint"));
-    Globals.AppPath = appPath;
+    Globals.Paths = paths;
+    Globals.AppPath = paths.appPath();
     Image5_0 = pencilCursor();
     Image6 = fillCursor();
     createControls();
@@ -39,6 +40,11 @@ Form1::Form1(Services services, const QString &appPath, QWidget *parent)
     connectHandlers();
     watchExitShortcut();
     Load();
+}
+
+Form1::Form1(Services services, const QString &appPath, QWidget *parent)
+    : Form1(services, AppPaths::inFolder(appPath), parent)
+{
 }
 
 Form1::~Form1() = default;

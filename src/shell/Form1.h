@@ -55,6 +55,8 @@ class TextTools;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
+    Form1(Services services, const AppPaths &paths, QWidget *parent = nullptr);
+    // A library tree in `appPath` that the program may extend, as in a build.
     Form1(Services services, const QString &appPath, QWidget *parent = nullptr);
     ~Form1() override;
 
@@ -295,6 +297,10 @@ public:
     // The library folder (and gallery name) of a library category; empty for others.
     static QString libraryFolderOf(int category);
     void listLibraryCategory(int category);
+    // The entries of the current album of a category into BackGroundFiles.
+    void listAlbumFiles(int category);
+    // The full path of an entry of the current album of `gallery`.
+    QString albumEntryPath(const QString &gallery, const QString &name) const;
     void listMagicStamps();
     // Pages of `count` entries, six to a page.
     static std::int16_t pagesOf(qsizetype count, int perPage = 6);

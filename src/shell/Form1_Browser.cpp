@@ -18,9 +18,7 @@ QString Form1::entryPath(int index) const
     const int k = entryOfThumbnail(index);
     if (k < 0 || k >= BackGroundFiles.size())
         return QString();
-    const QString folder = libraryFolderOf(State.CurrentCategory);
-    return libraryPath(Globals.AppPath, folder + QLatin1Char('/') + BackGroundFolder.value(State.FolderIndex) +
-                                            QLatin1Char('/') + BackGroundFiles[k]);
+    return albumEntryPath(libraryFolderOf(State.CurrentCategory), BackGroundFiles[k]);
 }
 
 // ---------------------------------------------------------------- arrows
@@ -47,12 +45,7 @@ void Form1::Picture5_Click(int index)
             Picture5[0]->setEnabled(false);
     }
     Picture5[1 - index]->setEnabled(true);
-    const QString albumPath =
-        libraryPath(Globals.AppPath, folder + QLatin1Char('/') + BackGroundFolder.value(State.FolderIndex));
-    if (category == Category::Music)
-        GetWavFileList(albumPath);
-    else
-        GetFileList(albumPath);
+    listAlbumFiles(category);
     State.CurrentPage = 1;
     State.PageCount = pagesOf(BackGroundFiles.size());
     Picture4[0]->setEnabled(false);

@@ -56,7 +56,7 @@ bool Form1::marqueeShown() const { return Shape10->Visible(); }
 void Form1::setAsDesktopBackground()
 {
     Picture32.setImage(renderCanvasArea());
-    const QString path = wallpaperFilePath(Globals.AppPath);
+    const QString path = wallpaperFilePath(Globals.Paths.writableFolder(), Globals.Paths.userData());
     // Without a new picture the desktop would show an old one.
     if (const SaveResult saved = savePicture(Picture32.Image(), PictureFormat::Bmp, path); !saved) {
         reportSaveFailure(saved, QStringLiteral("The picture for the desktop could not be written."));

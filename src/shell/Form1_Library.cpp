@@ -2,6 +2,7 @@
 // the one pager that shows a page of thumbnails, fill swatches or brushes.
 #include "shell/Form1.h"
 
+#include "library/LibraryAlbums.h"
 #include "library/LibraryFolders.h"
 #include "platform/PictureLoader.h"
 
@@ -100,8 +101,9 @@ void Form1::listLibraryCategory(int category)
         return;
     }
     const QString folder = libraryFolderOf(category);
-    // 1-3. The albums of the category; the first is shown.
-    GetFolderList(libraryPath(Globals.AppPath, folder));
+    // 1-3. The albums of the category, the user's own among them; the first
+    // is shown.
+    BackGroundFolder = listAlbums(Globals.Paths, folder);
     State.FolderCount = static_cast<int>(BackGroundFolder.size());
     Picture5[1]->setEnabled(BackGroundFolder.size() != 1);
     State.FirstFolderIndex = 0;
@@ -109,20 +111,24 @@ void Form1::listLibraryCategory(int category)
     State.CurrentPage = 1;
     Picture5[0]->setEnabled(false);
     // 4. The files of the first album.
-    const QString album = BackGroundFolder.value(0);
-    const QString albumPath = libraryPath(Globals.AppPath, folder + QLatin1Char('/') + album);
-    if (album.isEmpty())
-        BackGroundFiles.clear();
-    else if (category == Category::Music)
-        GetWavFileList(albumPath);
-    else
-        GetFileList(albumPath);
-    Label2->setText(album);
+    listAlbumFiles(category);
+    Label2->setText(BackGroundFolder.value(0));
     // 5-7. Pages and arrows, then page 1.
     State.PageCount = pagesOf(BackGroundFiles.size());
     Picture4[0]->setEnabled(false);
     Picture4[1]->setEnabled(BackGroundFiles.size() > 6);
     ShowLibraryPage(State.CurrentPage, folder);
+}
+
+void Form1::listAlbumFiles(int category)
+{
+    BackGroundFiles =
+        brivo::listAlbumFiles(Globals.Paths, libraryFolderOf(category), BackGroundFolder.value(State.FolderIndex));
+}
+
+QString Form1::albumEntryPath(const QString &gallery, const QString &name) const
+{
+    return albumFile(Globals.Paths, gallery, BackGroundFolder.value(State.FolderIndex), name);
 }
 
 void Form1::listMagicStamps()
@@ -166,7 +172,6 @@ void Form1::ShowLibraryPage(int page, const QString &gallery)
     auto exists = [&](int i) { return entry(i) >= 0 && entry(i) < count; };
 
     const QString folder = libraryPath(Globals.AppPath, gallery);
-    const QString album = BackGroundFolder.value(State.FolderIndex);
     if (gallery == QLatin1String("Backgrounds") || gallery == QLatin1String("Stamps") ||
         gallery == QLatin1String("Animations") || gallery == QLatin1String("Music")) {
         if (count == 0)
@@ -174,7 +179,7 @@ void Form1::ShowLibraryPage(int page, const QString &gallery)
         for (int i = 1; i <= n && i <= 6; ++i) {
             if (!exists(i))
                 continue;
-            QString path = folder + QLatin1Char('/') + album + QLatin1Char('/') + BackGroundFiles[entry(i)];
+            QString path = albumEntryPath(gallery, BackGroundFiles[entry(i)]);
             if (gallery == QLatin1String("Music"))
                 path = withLastThreeReplaced(path, QStringLiteral("jpg"));
             showStretched(Picture3[i], path);
@@ -197,7 +202,7 @@ void Form1::ShowLibraryPage(int page, const QString &gallery)
             const QString name = BackGroundFiles[entry(i)];
             if (name.isEmpty() && page != State.PageCount)
                 continue;
-            const QString path = folder + QLatin1Char('/') + album + QLatin1Char('/') + name;
+            const QString path = albumEntryPath(gallery, name);
             if (name.toUpper().contains(QLatin1String(".WMF")))
                 showAtOwnSize(Picture3[i], path);
             else

@@ -13,8 +13,13 @@ struct FormFixture {
     std::unique_ptr<Form1> form;
 
     explicit FormFixture(const QString &appPath = QStringLiteral(BRIVO_APP_DIR))
+        : FormFixture(AppPaths::inFolder(appPath))
     {
-        form = std::make_unique<Form1>(fakes.services(), appPath);
+    }
+
+    explicit FormFixture(const AppPaths &paths)
+    {
+        form = std::make_unique<Form1>(fakes.services(), paths);
         form->show();
         (void)QTest::qWaitForWindowExposed(form.get());
     }
