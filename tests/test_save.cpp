@@ -1,4 +1,4 @@
-// "Save" and "Open" driven as a user would: the canvas with a line and a
+// "Save" driven as a user would: the canvas with a line and a
 // sticker saved as a bitmap, a JPEG picture and a web page; names the save
 // refuses, folders it cannot write, the close question, and the page to jump
 // to copied beside a saved page.
@@ -9,7 +9,6 @@
 #include "doubles/LibraryFixture.h"
 #include "doubles/ReadOnlyFolder.h"
 #include "doubles/TestPictures.h"
-#include "library/Form4.h"
 #include "objects/Form5.h"
 
 #include <QPushButton>
@@ -92,7 +91,6 @@ private slots:
     void closeQuestionYesEndsOnlyAfterASave_data();
     void closeQuestionYesEndsOnlyAfterASave();
     void dialogStartsInPicturesThenWhereTheLastSaveWent();
-    void openShowsTheImportWindow();
     void jumpPageIsCopiedBesideTheWebPage();
 };
 
@@ -266,22 +264,6 @@ void TestSave::dialogStartsInPicturesThenWhereTheLastSaveWent()
     d.clickSave(d.outPath(QStringLiteral("first.bmp")));
     d.clickSave(std::nullopt);
     QCOMPARE(QDir(d.dialogs().saveFolders.last()), QDir(d.out.path()));
-}
-
-void TestSave::openShowsTheImportWindow()
-{
-    SaveDesk d;
-    click(d.w().Picture8, QPoint(10, 10));
-    Form4 *import = d.w().ImportWindow;
-    QVERIFY(import && import->isVisible());
-    QCOMPARE(import->windowTitle(), QStringLiteral("Import"));
-    QVERIFY(!import->Command2->isEnabled());
-    click(import->Command1, QPoint(5, 5));
-    QVERIFY(!import->isVisible());
-    // Shown again, the same window.
-    click(d.w().Picture8, QPoint(10, 10));
-    QCOMPARE(d.w().ImportWindow, import);
-    QVERIFY(import->isVisible());
 }
 
 void TestSave::jumpPageIsCopiedBesideTheWebPage()

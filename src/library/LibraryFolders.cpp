@@ -15,25 +15,25 @@ bool lastThreeIn(const QString &name, QLatin1String testText)
     return QLatin1String(testText).contains(name.right(3).toUpper(), Qt::CaseSensitive);
 }
 
-void sortStably(QStringList &names)
-{
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
-    });
-}
-
 QStringList entries(const QString &folder, QDir::Filters filters)
 {
     QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
         return {};
     QStringList names = dir.entryList(filters | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
-    sortStably(names);
+    sortLibraryNames(names);
     return names;
 }
 
 } // namespace
+
+void sortLibraryNames(QStringList &names)
+{
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int c = QString::compare(a, b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+    });
+}
 
 QString libraryPath(const QString &appPath, const QString &tail)
 {
@@ -60,7 +60,7 @@ namespace {
 
 QStringList mergedInOrder(QStringList names)
 {
-    sortStably(names);
+    sortLibraryNames(names);
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }

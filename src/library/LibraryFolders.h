@@ -18,6 +18,9 @@ bool passesLetterPictureTest(const QString &name); // jpg, jpeg, bmp, gif and th
 bool passesWaveTest(const QString &name);          // wav
 bool passesGifTest(const QString &name);           // exactly ".GIF" at the end, any case
 
+// Puts names into the one order of every listing.
+void sortLibraryNames(QStringList &names);
+
 // Sub-folder names of `folder`; empty when it cannot be read.
 QStringList listFolders(const QString &folder);
 // Names of the plain files of `folder` that pass `test`.

@@ -74,6 +74,8 @@ public:
     void Picture4_MouseMove(int Index, int Button, double X, double Y);
     void cPopup2_ItemClick(const QString &ItemKey);
     void deleteSticker();
+    // Writes the window's position and size into the main window's status line.
+    void showStatus();
 
     // ------------------------------------------------------------ menu commands
     void FlipHorizontally();
@@ -100,7 +102,6 @@ private:
     void applyKey(VbColor key);
     void refreshShown();
     void updateMask();
-    void showStatus();
     void endCropMode();
     QPointF twipsAt(const QPointF &pixels) const;
     std::optional<double> askNumber(const QString &text, const QString &title);

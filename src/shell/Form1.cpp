@@ -340,6 +340,7 @@ void Form1::connectHandlers()
     connectFillHandlers();
     connectEraserHandlers();
     connectSaveHandlers();
+    connectImportHandlers();
     connectTextHandlers();
 }
 

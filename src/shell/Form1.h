@@ -11,9 +11,12 @@
 //   Form1_Browser.cpp  the library browser: arrows, drags, drops, music
 //   Form1_Fill.cpp     the fill bucket and tile, swatches, the fill-style window
 //   Form1_Eraser.cpp   the standard eraser and the magic erasers' wipes
-//   Form1_Save.cpp     "Open" and "Save": the pictures and the web page
+//   Form1_Save.cpp     "Save": the pictures and the web page
 //   Form1_CanvasMenu.cpp the canvas menu: wallpaper, animations, selection, jump page
+//   Form1_Import.cpp   "Open" and "Help": the import window and the help window
 //   Form1_Text.cpp     the text panel's controls and the fancy-text button
+#include "library/ImportHost.h"
+#include "library/LibraryPages.h"
 #include "document/WebPage.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -41,12 +44,13 @@ namespace brivo {
 
 class CaptionBar;
 class Dialog;
-class Form4;
 class Form5;
+class Form4;
 class Form7;
 class clsPopup;
 struct SaveResult;
 struct SaveTarget;
+class Form8;
 class MarqueeTool;
 class TextBoxTool;
 class TextHostAdapter;
@@ -159,7 +163,8 @@ public:
     // placed stickers, slots 1..100; a slot's window is made on first use
     std::array<Form5 *, 101> StickerWindows{};
     Dialog *StickerFormat = nullptr; // the stickers' "Format" dialog, made on first use
-    Form4 *ImportWindow = nullptr;   // the import window, made on first use
+    Form8 *HelpWindow = nullptr;     // the help window, made on first use
+    Form4 *ImportWindow = nullptr;   // the import window, made on first use and only hidden
     clsPopup *cPopup3 = nullptr;     // the canvas menu, built anew at every right click
 
     // hidden working lists of the library
@@ -238,7 +243,6 @@ public:
     QImage renderCanvasArea() const;
 
     // ------------------------------------------------------------ open and save (Form1_Save.cpp)
-    void Picture8_Click();
     void Picture34_MouseDown(int Button, int Shift, double X, double Y);
     void Picture34_MouseUp(int Button, int Shift, double X, double Y);
     // Asks for a name and saves what the canvas shows; true when the picture
@@ -263,6 +267,18 @@ public:
     void playAllAnimations(bool on);
     void makeSelectionSticker();
     void chooseAutoLoadPage();
+    // ------------------------------------------------------------ open and help (Form1_Import.cpp)
+    void Picture8_Click();  // "Open"
+    void Picture19_Click(); // "Help"
+    // What the import window asks of this window, through its ImportHost.
+    void showImportedPicture(ImportKind kind, const QString &album, const QString &fileName);
+    void paintImportedBackground(const QImage &picture);
+    bool layImportedMetafile(const QByteArray &metafile);
+    bool placeImportedObject(ImportKind kind, const QString &path);
+    // The middle of the canvas in window twips (the unit of object windows).
+    QPointF canvasCentreTwips() const;
+    // Moves a sticker so that its middle lies on the canvas's middle.
+    void centreOnCanvas(Form5 &sticker);
 
     // ------------------------------------------------------------ stickers (Form1_Stickers.cpp)
     // The window of a sticker slot (1..100), made when first needed.
@@ -294,13 +310,15 @@ public:
     void GetFontFileList(const QString &FolderSpec);
     void GetFileListForPaintBrush(const QString &FolderSpec);
     void ShowLibraryPage(int page, const QString &gallery);
+    // What gallery `gallery` lists now: the album shown and the working lists.
+    GalleryListing currentListing(const QString &gallery) const;
     // The library folder (and gallery name) of a library category; empty for others.
     static QString libraryFolderOf(int category);
     void listLibraryCategory(int category);
+    // Shows album `folderIndex` of the category listed, at page `page`.
+    void showAlbum(int folderIndex, int page = 1);
     // The entries of the current album of a category into BackGroundFiles.
     void listAlbumFiles(int category);
-    // The full path of an entry of the current album of `gallery`.
-    QString albumEntryPath(const QString &gallery, const QString &name) const;
     void listMagicStamps();
     // Pages of `count` entries, six to a page.
     static std::int16_t pagesOf(qsizetype count, int perPage = 6);
@@ -459,6 +477,8 @@ private:
 
     // canvas menu (Form1_CanvasMenu.cpp)
     void playAnimation(int slot, bool on);
+    // open and help (Form1_Import.cpp)
+    void connectImportHandlers();
 
     // fill tools (Form1_Fill.cpp)
     void connectFillHandlers();
@@ -492,6 +512,7 @@ private:
     std::unique_ptr<MarqueeTool> marquee_;
 
     Services services_;
+    std::unique_ptr<ImportHost> importHost_; // the import window's way to this window
     MainLayout layout_;
     std::array<QImage, 17> strips_; // skin strips 1..16
     bool ended_ = false;

@@ -3,6 +3,7 @@
 #include "shell/Form1.h"
 
 #include "library/LibraryFolders.h"
+#include "library/LibraryPages.h"
 #include "platform/PictureLoader.h"
 
 #include <QLabel>
@@ -10,15 +11,12 @@
 
 namespace brivo {
 
-int Form1::entryOfThumbnail(int index) const { return (State.CurrentPage - 1) * 6 + index - 1; }
+int Form1::entryOfThumbnail(int index) const { return entryOf(State.CurrentPage, index); }
 
 // The file a thumbnail stands for, as the drop hands it on.
 QString Form1::entryPath(int index) const
 {
-    const int k = entryOfThumbnail(index);
-    if (k < 0 || k >= BackGroundFiles.size())
-        return QString();
-    return albumEntryPath(libraryFolderOf(State.CurrentCategory), BackGroundFiles[k]);
+    return entryFile(currentListing(libraryFolderOf(State.CurrentCategory)), entryOfThumbnail(index));
 }
 
 // ---------------------------------------------------------------- arrows
@@ -31,26 +29,26 @@ void Form1::Picture4_Click(int index)
 
 void Form1::Picture5_Click(int index)
 {
+    showAlbum(State.FolderIndex + (index == 1 ? 1 : -1));
+}
+
+void Form1::showAlbum(int folderIndex, int page)
+{
     const int category = State.CurrentCategory;
     const QString folder = libraryFolderOf(category);
-    if (index == 1) {
-        ++State.FolderIndex;
-        Label2->setText(BackGroundFolder.value(State.FolderIndex));
-        if (State.FolderIndex == State.FolderCount.toInt() - 1)
-            Picture5[1]->setEnabled(false);
-    } else {
-        --State.FolderIndex;
-        Label2->setText(BackGroundFolder.value(State.FolderIndex));
-        if (State.FolderIndex == State.FirstFolderIndex)
-            Picture5[0]->setEnabled(false);
-    }
-    Picture5[1 - index]->setEnabled(true);
+    // 1. The album's name; an arrow that would leave the albums is disabled.
+    State.FolderIndex = static_cast<std::int16_t>(folderIndex);
+    Label2->setText(BackGroundFolder.value(State.FolderIndex));
+    Picture5[1]->setEnabled(State.FolderIndex < State.FolderCount.toInt() - 1);
+    Picture5[0]->setEnabled(State.FolderIndex > State.FirstFolderIndex);
+    // 2. The album is listed again.
     listAlbumFiles(category);
-    State.CurrentPage = 1;
+    // 3-4. Its pages, and the page asked for (a new album starts at page 1).
     State.PageCount = pagesOf(BackGroundFiles.size());
-    Picture4[0]->setEnabled(false);
-    Picture4[1]->setEnabled(BackGroundFiles.size() > 6);
-    ShowLibraryPage(1, folder);
+    State.CurrentPage = static_cast<std::int16_t>(std::clamp<int>(page, 1, std::max<int>(1, State.PageCount)));
+    Picture4[0]->setEnabled(State.CurrentPage > 1);
+    Picture4[1]->setEnabled(State.CurrentPage < State.PageCount);
+    ShowLibraryPage(State.CurrentPage, folder);
 }
 
 void Form1::Picture5_MouseDown(int index) { Picture5[index]->setBorder(true); }

@@ -4,6 +4,7 @@
 
 #include "library/LibraryAlbums.h"
 #include "library/LibraryFolders.h"
+#include "library/LibraryPages.h"
 #include "platform/PictureLoader.h"
 
 #include <QLabel>
@@ -78,11 +79,7 @@ QString Form1::libraryFolderOf(int category)
     }
 }
 
-std::int16_t Form1::pagesOf(qsizetype count, int perPage)
-{
-    const qsizetype whole = count / perPage;
-    return static_cast<std::int16_t>(whole * perPage < count ? whole + 1 : whole);
-}
+std::int16_t Form1::pagesOf(qsizetype count, int perPage) { return pageCountOf(count, perPage); }
 
 void Form1::stepPage(PictureBox *const *arrows, int index)
 {
@@ -126,11 +123,6 @@ void Form1::listAlbumFiles(int category)
         brivo::listAlbumFiles(Globals.Paths, libraryFolderOf(category), BackGroundFolder.value(State.FolderIndex));
 }
 
-QString Form1::albumEntryPath(const QString &gallery, const QString &name) const
-{
-    return albumFile(Globals.Paths, gallery, BackGroundFolder.value(State.FolderIndex), name);
-}
-
 void Form1::listMagicStamps()
 {
     State.FirstFolderIndex = 0;
@@ -154,6 +146,11 @@ void Form1::listMagicStamps()
     ShowLibraryPage(1, QStringLiteral("Magic Stamp"));
 }
 
+GalleryListing Form1::currentListing(const QString &gallery) const
+{
+    return {Globals.Paths, gallery, BackGroundFolder.value(State.FolderIndex), BackGroundFolder, BackGroundFiles};
+}
+
 void Form1::ShowLibraryPage(int page, const QString &gallery)
 {
     // 1. Every thumbnail and swatch is cleared and hidden first.
@@ -162,78 +159,33 @@ void Form1::ShowLibraryPage(int page, const QString &gallery)
         Picture14[i]->hide();
         Picture14[i]->Tag.clear();
     }
-    const auto count = static_cast<int>(BackGroundFiles.size());
-    const bool brushes = gallery == QLatin1String("Paint Styles");
-    const int perPage = brushes ? 10 : 6;
-    const int first = (page - 1) * perPage;
-    // 2. The last page holds what is left.
-    const int n = page == State.PageCount ? count - first : perPage;
-    auto entry = [&](int i) { return first + i - 1; };
-    auto exists = [&](int i) { return entry(i) >= 0 && entry(i) < count; };
-
-    const QString folder = libraryPath(Globals.AppPath, gallery);
-    if (gallery == QLatin1String("Backgrounds") || gallery == QLatin1String("Stamps") ||
-        gallery == QLatin1String("Animations") || gallery == QLatin1String("Music")) {
-        if (count == 0)
-            return;
-        for (int i = 1; i <= n && i <= 6; ++i) {
-            if (!exists(i))
-                continue;
-            QString path = albumEntryPath(gallery, BackGroundFiles[entry(i)]);
-            if (gallery == QLatin1String("Music"))
-                path = withLastThreeReplaced(path, QStringLiteral("jpg"));
-            showStretched(Picture3[i], path);
-            Picture3[i]->show();
-        }
-    } else if (gallery == QLatin1String("Magic Stamp")) {
-        if (count == 0)
-            return;
-        for (int i = 1; i <= n && i <= 6; ++i) {
-            if (!exists(i))
-                continue;
-            showStretched(Picture3[i], folder + QLatin1Char('/') + BackGroundFolder.value(entry(i)) +
-                                           QLatin1Char('/') + BackGroundFiles[entry(i)]);
-            Picture3[i]->show();
-        }
-    } else if (gallery == QLatin1String("Stickers")) {
-        for (int i = 1; i <= n && i <= 6; ++i) {
-            if (!exists(i))
-                continue;
-            const QString name = BackGroundFiles[entry(i)];
-            if (name.isEmpty() && page != State.PageCount)
-                continue;
-            const QString path = albumEntryPath(gallery, name);
-            if (name.toUpper().contains(QLatin1String(".WMF")))
-                showAtOwnSize(Picture3[i], path);
-            else
-                showStretched(Picture3[i], path);
-            Picture3[i]->show();
-        }
-    } else if (gallery == QLatin1String("Fillstyle") || gallery == QLatin1String("FillTile")) {
-        if (count == 0)
-            return;
-        for (int i = 1; i <= n && i <= 6; ++i) {
-            if (!exists(i))
-                continue;
-            showStretched(Picture14[i], folder + QLatin1Char('/') + BackGroundFiles[entry(i)]);
-            Picture14[i]->Tag = BackGroundFiles[entry(i)];
-            Picture14[i]->show();
-        }
-    } else if (brushes) {
+    const Gallery kind = galleryNamed(gallery);
+    if (kind == Gallery::PaintStyles)
         for (int i = 1; i <= 10; ++i)
             Picture10[i]->hide();
-        for (int i = 1; i <= n && i <= 10; ++i) {
-            if (!exists(i))
-                continue;
-            const PictureResult picture = loadPicture(folder + QLatin1Char('/') + BackGroundFiles[entry(i)]);
+    // 2-8. The slots of the page, each with its own picture.
+    for (const PageSlot &slot : pageSlots(currentListing(gallery), page, State.PageCount)) {
+        const int i = slot.slot;
+        if (kind == Gallery::Fillstyle || kind == Gallery::FillTile) {
+            showStretched(Picture14[i], slot.picture);
+            Picture14[i]->Tag = slot.name;
+            Picture14[i]->show();
+        } else if (kind == Gallery::PaintStyles) {
+            const PictureResult picture = loadPicture(slot.picture);
             const QImage image = picture.ok() ? picture.image : unreadablePicture(Picture10[i]->size() / 2);
             // The brush keeps its natural size, centred in its slot.
-            const Surface &slot = Picture10[i]->surface();
+            const Surface &box = Picture10[i]->surface();
             Image3[i]->setImage(image);
-            Image3[i]->setBounds(slot.fromPx(Picture10[i]->width() / 2 - image.width() / 2),
-                                 slot.fromPx(Picture10[i]->height() / 2 - image.height() / 2),
-                                 slot.fromPx(image.width()), slot.fromPx(image.height()));
+            Image3[i]->setBounds(box.fromPx(Picture10[i]->width() / 2 - image.width() / 2),
+                                 box.fromPx(Picture10[i]->height() / 2 - image.height() / 2),
+                                 box.fromPx(image.width()), box.fromPx(image.height()));
             Picture10[i]->show();
+        } else {
+            if (slot.ownSize)
+                showAtOwnSize(Picture3[i], slot.picture);
+            else
+                showStretched(Picture3[i], slot.picture);
+            Picture3[i]->show();
         }
     }
 }

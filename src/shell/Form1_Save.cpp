@@ -1,4 +1,4 @@
-// "Open" and "Save" of the tool panel. The save composes what the canvas
+// "Save" of the tool panel. The save composes what the canvas
 // area shows, asks for a name and hands plain pictures and a plain page
 // description to the document writers; it never captures the screen.
 #include "shell/Form1.h"
@@ -7,29 +7,17 @@
 #include "document/FileCopy.h"
 #include "document/PictureFile.h"
 #include "document/SaveTarget.h"
-#include "library/Form4.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QStandardPaths>
 
 namespace brivo {
 
 void Form1::connectSaveHandlers()
 {
-    connect(Picture8, &PictureBox::clicked, this, &Form1::Picture8_Click);
     connect(Picture34, &PictureBox::mouseDown, this, &Form1::Picture34_MouseDown);
     connect(Picture34, &PictureBox::mouseUp, this, &Form1::Picture34_MouseUp);
-}
-
-// "Open": the import window, its "&Ok" disabled until a file is chosen.
-void Form1::Picture8_Click()
-{
-    if (!ImportWindow)
-        ImportWindow = new Form4(this);
-    ImportWindow->Command2->setEnabled(false);
-    ImportWindow->showOver();
 }
 
 // The now-playing box is no part of the picture.
