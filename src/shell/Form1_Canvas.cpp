@@ -77,6 +77,9 @@ void Form1::DrawingBox_MouseUp(int Button, int, double X, double Y)
     // 3. The standard eraser is lifted.
     if (State.CurrentCategory == Category::Eraser)
         eraserMouseUp(Button);
+    // 4. The canvas menu.
+    if (Button == RightButton)
+        showCanvasMenu();
 }
 
 void Form1::DrawingBox_Click()
