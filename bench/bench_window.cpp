@@ -44,7 +44,7 @@ struct SilentServices final : DialogService, SoundService, MusicService, Desktop
     bool isPlaying() const override { return false; }
     void hideTaskbar() override {}
     void showTaskbar() override {}
-    bool setWallpaper(const QString &) override { return false; }
+    WallpaperResult setWallpaper(const QString &) override { return WallpaperResult::Unsupported; }
     int popup(QWidget *, const QStringList &, QPoint) override { return -1; }
     SystemClock clock;
     SeededRandom random{1};
@@ -164,6 +164,17 @@ QString firstSticker()
     return names.isEmpty() ? QString() : folder + QLatin1Char('/') + names.first();
 }
 
+// A hundred stickers spread over the canvas, in slots 1 to 100.
+void placeHundredStickers(Form1 &form)
+{
+    form.SelectTools(Category::Sticker);
+    const QString file = firstSticker();
+    for (int slot = 1; slot <= Form1::MaxPlacedObjects; ++slot) {
+        form.State.TransparentInd = static_cast<std::int16_t>(slot);
+        form.LoadSticker(slot, file, 2200 + (slot % 10) * 1200, 600 + (slot / 10) * 750);
+    }
+}
+
 // Reference: the same move and repaint with the sticker alone on the canvas.
 void BM_ReferenceMoveStickerAlone(benchmark::State &state)
 {
@@ -185,17 +196,39 @@ void BM_MoveStickerAmong100(benchmark::State &state)
     SilentServices silent;
     Form1 form(silent.services(), QStringLiteral(BRIVO_APP_DIR));
     showUntilPainted(form);
-    form.SelectTools(Category::Sticker);
-    const QString file = firstSticker();
-    for (int slot = 1; slot <= Form1::MaxPlacedObjects; ++slot) {
-        form.State.TransparentInd = static_cast<std::int16_t>(slot);
-        form.LoadSticker(slot, file, 2200 + (slot % 10) * 1200, 600 + (slot / 10) * 750);
-    }
-    form.LoadSticker(1, file, 6000, 3000);
+    placeHundredStickers(form);
+    form.LoadSticker(1, firstSticker(), 6000, 3000);
     int step = 0;
     for (auto _ : state)
         moveAndRepaint(form, *form.StickerWindows[1], ++step);
 }
 BENCHMARK(BM_MoveStickerAmong100)->Unit(benchmark::kMicrosecond);
+
+// Reference: the picture of the canvas area with nothing over the canvas.
+void BM_ReferenceComposeBareCanvas(benchmark::State &state)
+{
+    SilentServices silent;
+    Form1 form(silent.services(), QStringLiteral(BRIVO_APP_DIR));
+    showUntilPainted(form);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(form.renderCanvasArea().constBits());
+}
+BENCHMARK(BM_ReferenceComposeBareCanvas)->Unit(benchmark::kMillisecond);
+
+// What a save composes: the canvas with 100 stickers over it, one of them
+// selected (its handles are left out).
+void BM_ComposeCanvasWith100Stickers(benchmark::State &state)
+{
+    SilentServices silent;
+    Form1 form(silent.services(), QStringLiteral(BRIVO_APP_DIR));
+    showUntilPainted(form);
+    placeHundredStickers(form);
+    // The one the child clicked last is selected; its handles stay out.
+    for (int slot = 1; slot < Form1::MaxPlacedObjects; ++slot)
+        form.StickerWindows[slot]->showSelection(false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(form.renderCanvasArea().constBits());
+}
+BENCHMARK(BM_ComposeCanvasWith100Stickers)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,10 +9,13 @@ packages=(
   # the generator records the program's icon as SVG
   qt6-svg-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libgif-dev libbenchmark-dev
+  libgif-dev libturbojpeg0-dev libbenchmark-dev
   fonts-dejavu-core fonts-comic-neue fonts-lobstertwo fonts-comfortaa fonts-sil-andika
   # the tests' independent decoder; its metafile coder draws text in the URW fonts
   imagemagick libmagickcore-6.q16-6-extra fonts-urw-base35
+  # libjpeg-turbo's own programs: the JPEG tests decode with djpeg, the
+  # benchmark compares with cjpeg; the saved web page is checked in Chromium
+  libjpeg-turbo-progs chromium
   # the desktop's own checkers of the desktop entry and the AppStream file
   desktop-file-utils appstream
   # the install test draws the SVG icon as GNOME does

@@ -96,7 +96,7 @@ void TestStartup::closeQuestion_data()
     QTest::addColumn<bool>("ends");
     QTest::newRow("No ends") << MessageAnswer::No << true;
     QTest::newRow("Cancel keeps the window") << MessageAnswer::Cancel << false;
-    // Nothing can be saved yet, so Yes must not lose the picture.
+    // Yes with the save dialog cancelled must not lose the picture.
     QTest::newRow("Yes without a saved file keeps the window") << MessageAnswer::Yes << false;
 }
 

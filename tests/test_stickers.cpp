@@ -3,6 +3,7 @@
 #include "doubles/FormFixture.h"
 #include "doubles/Gestures.h"
 #include "doubles/LibraryFixture.h"
+#include "doubles/TestPictures.h"
 #include "objects/Dialog.h"
 #include "objects/Form5.h"
 #include "objects/clsPopup.h"
@@ -17,18 +18,6 @@ using namespace brivo::test;
 
 namespace {
 
-// A 200 x 100 sticker: white background, a red square on the left half and
-// a blue one on the right, so that flips are visible.
-QImage stickerPicture()
-{
-    QImage img(200, 100, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.fillRect(20, 20, 60, 60, Qt::red);
-    p.fillRect(120, 20, 60, 60, Qt::blue);
-    return img;
-}
-
 struct StickerDesk {
     LibraryFixture library;
     std::unique_ptr<FormFixture> f;
@@ -37,7 +26,7 @@ struct StickerDesk {
     {
         library.addFile(QStringLiteral("Supports/HTMQuorl.txt"), "<body>");
         QDir().mkpath(library.path(QStringLiteral("Stickers/Toys")));
-        stickerPicture().save(library.path(QStringLiteral("Stickers/Toys/blocks.bmp")));
+        blocksSticker().save(library.path(QStringLiteral("Stickers/Toys/blocks.bmp")));
         f = std::make_unique<FormFixture>(library.appPath());
         w().SelectTools(Category::Sticker);
     }

@@ -299,8 +299,9 @@ void PictureBox::paintEvent(QPaintEvent *event)
     const QRect r = event->rect();
     p.fillRect(r, toQColor(surface_.backColor()));
     p.drawImage(r.topLeft(), surface_.Image(), r);
-    for (const auto &f : figures_)
-        f->paint(p);
+    if (figuresShown_)
+        for (const auto &f : figures_)
+            f->paint(p);
     if (border_) {
         p.setPen(Qt::black);
         p.setBrush(Qt::NoBrush);

@@ -114,6 +114,10 @@ public:
     // A figure that lives as long as the box; drawn in the order created.
     Figure &addFigure(Figure::Kind kind);
 
+    // Figures help the user on the screen only: while they are not shown, a
+    // picture taken of the box (saving, merging) holds none of them.
+    void setFiguresShown(bool shown) { figuresShown_ = shown; }
+
     // A single-line black border inside the box's edge.
     void setBorder(bool on);
     bool hasBorder() const { return border_; }
@@ -154,6 +158,7 @@ private:
     Surface surface_;
     std::vector<std::unique_ptr<Figure>> figures_;
     bool border_ = false;
+    bool figuresShown_ = true;
     bool customCursor_ = false;
     bool releaseEndsDoubleClick_ = false;
 };

@@ -1,5 +1,7 @@
 #include "platform/QtServices.h"
 
+#include "platform/DesktopWallpaper.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QColorDialog>
@@ -171,20 +173,59 @@ void QtDesktopService::hideTaskbar()
 
 void QtDesktopService::showTaskbar() {}
 
-bool QtDesktopService::setWallpaper(const QString &path)
+namespace {
+
+// How long a desktop's own command may take before it counts as failed.
+constexpr int DesktopCommandMilliseconds = 10000;
+
+// Runs a command without a shell; its standard output, or nothing when it
+// could not be started, did not finish in time or failed.
+std::optional<QString> runDesktopCommand(const DesktopCommand &command)
 {
-    const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
-    if (gsettings.isEmpty() || !QFileInfo(path).isFile())
-        return false;
-    const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString();
-    bool ok = true;
-    for (const char *key : {"picture-uri", "picture-uri-dark"}) {
-        QProcess p;
-        p.start(gsettings, {QStringLiteral("set"), QStringLiteral("org.gnome.desktop.background"),
-                            QString::fromLatin1(key), uri});
-        ok = p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && ok;
+    const QString program = QStandardPaths::findExecutable(command.program);
+    if (program.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(command.arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start();
+    if (!process.waitForFinished(DesktopCommandMilliseconds)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return std::nullopt;
     }
-    return ok;
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+} // namespace
+
+WallpaperResult QtDesktopService::setWallpaper(const QString &path)
+{
+    const DesktopFamily family =
+        desktopFamily(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), qEnvironmentVariable("DESKTOP_SESSION"));
+    if (family == DesktopFamily::Unknown)
+        return WallpaperResult::Unsupported;
+    if (!QFileInfo(path).isFile())
+        return WallpaperResult::Failed;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList xfceProperties;
+    if (family == DesktopFamily::Xfce) {
+        const std::optional<QString> listing = runDesktopCommand(xfceListCommand());
+        if (!listing)
+            return WallpaperResult::Failed;
+        xfceProperties = xfceImageProperties(*listing);
+    }
+    const QList<DesktopCommand> commands = wallpaperCommands(family, absolute, xfceProperties);
+    if (commands.isEmpty())
+        return WallpaperResult::Failed;
+    bool ok = true;
+    for (const DesktopCommand &command : commands)
+        if (!runDesktopCommand(command) && command.required)
+            ok = false;
+    return ok ? WallpaperResult::Set : WallpaperResult::Failed;
 }
 
 // ---------------------------------------------------------------- menus

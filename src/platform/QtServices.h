@@ -60,7 +60,7 @@ class QtDesktopService final : public DesktopService {
 public:
     void hideTaskbar() override;
     void showTaskbar() override;
-    bool setWallpaper(const QString &path) override;
+    WallpaperResult setWallpaper(const QString &path) override;
 };
 
 class QtPopupMenuService final : public PopupMenuService {

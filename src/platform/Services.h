@@ -56,6 +56,12 @@ public:
 };
 
 // ---------------------------------------------------------------- desktop
+enum class WallpaperResult {
+    Set,         // the desktop shows the picture and keeps it
+    Unsupported, // this desktop has no way of being told from a program
+    Failed,      // the desktop's own command refused or could not be run
+};
+
 class DesktopService {
 public:
     virtual ~DesktopService() = default;
@@ -63,9 +69,9 @@ public:
     // and showing the taskbar may do nothing; they must never fail.
     virtual void hideTaskbar() = 0;
     virtual void showTaskbar() = 0;
-    // Makes the bitmap at `path` the desktop wallpaper; false when the desktop
-    // could not be told.
-    virtual bool setWallpaper(const QString &path) = 0;
+    // Makes the bitmap at `path` the desktop wallpaper, kept after the next
+    // log-in.
+    virtual WallpaperResult setWallpaper(const QString &path) = 0;
 };
 
 // ---------------------------------------------------------------- menus

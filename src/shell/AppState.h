@@ -51,6 +51,11 @@ struct AppState : DrawingState, FillState, EraserState {
     std::int16_t TransparentInd = 0;
     std::int16_t SelectedTransparentind = 0;
     QString AniStr;
+    // The page a saved web page jumps to, chosen in the canvas menu: its full
+    // path, its file name (empty: no jump) and the delay in seconds.
+    QString AutoLoadPath;
+    QString AutoLoadName;
+    std::int16_t AutoLoadSeconds = 0;
 
     // Hover markers of the panels (-1 for none) and the three flags of the
     // tool panel's own buttons.

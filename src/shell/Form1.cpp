@@ -2,6 +2,7 @@
 #include "shell/Form1.h"
 
 #include "library/LibraryFolders.h"
+#include "objects/clsPopup.h"
 #include "platform/FitLabel.h"
 #include "shell/CaptionBar.h"
 #include "shell/Cursors.h"
@@ -282,6 +283,7 @@ void Form1::connectHandlers()
     connectBrowserHandlers();
     connectFillHandlers();
     connectEraserHandlers();
+    connectSaveHandlers();
     connectImportHandlers();
     connectTextHandlers();
 }
@@ -459,7 +461,8 @@ bool Form1::ExitShortcut(int keyCode, int shift)
 
 void Form1::endProgram()
 {
-    // The canvas menu holds nothing between uses, so there is nothing to release.
+    delete cPopup3;
+    cPopup3 = nullptr;
     Command7_Click();
     ended_ = true;
     emit programEnded();
@@ -487,11 +490,12 @@ void Form1::QueryUnload(bool &cancel)
     }
 }
 
+// The "Save" button's press and release, as a click on it would give them.
 bool Form1::saveFromCloseQuestion()
 {
-    // Saving comes with the Save button; until then nothing is written, and
-    // the window stays open so that nothing is lost.
-    return false;
+    Picture34_MouseDown(LeftButton, 0, 10, 10);
+    repaint();
+    return SaveCanvas();
 }
 
 void Form1::closeEvent(QCloseEvent *event)

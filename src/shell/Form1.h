@@ -12,12 +12,15 @@
 //   Form1_Browser.cpp  the library browser: arrows, drags, drops, music
 //   Form1_Fill.cpp     the Fill panel: instruments, swatches, the fill-style window
 //   Form1_Eraser.cpp   the Eraser panel: the two erasers, patterns, the size
+//   Form1_Save.cpp     "Save": the pictures and the web page
+//   Form1_CanvasMenu.cpp the canvas menu: wallpaper, animations, selection, jump page
 //   Form1_Import.cpp   "Open" and "Help": the import window and the help window
 //   Form1_Text.cpp     the text panel's controls and the fancy-text button
 // The canvas tools themselves live in src/tools and see the window only
 // through Form1CanvasContext.
 #include "library/ImportHost.h"
 #include "library/LibraryPages.h"
+#include "document/WebPage.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
@@ -51,6 +54,9 @@ class Form1CanvasContext;
 class Form5;
 class Form4;
 class Form7;
+class clsPopup;
+struct SaveResult;
+struct SaveTarget;
 class Form8;
 class MarqueeTool;
 class TextBoxTool;
@@ -155,7 +161,8 @@ public:
     Surface MPicture1, MPicture2, MPicture3, MPicture4;
     Surface DupToolBox1, DupToolBox2, DupToolBox3;
     Surface Dup;
-    Surface Picture31, Picture32;
+    Surface Picture31, Picture32; // the saved picture with and without its animations
+    Surface Picture20;            // the marked part of the canvas, for a new sticker
     QImage Image4;     // the chosen brush
     QCursor Image5_0;  // the pencil cursor
     QCursor Image6;    // the fill cursor
@@ -166,6 +173,7 @@ public:
     Dialog *StickerFormat = nullptr; // the stickers' "Format" dialog, made on first use
     Form8 *HelpWindow = nullptr;     // the help window, made on first use
     Form4 *ImportWindow = nullptr;   // the import window, made on first use and only hidden
+    clsPopup *cPopup3 = nullptr;     // the canvas menu, built anew at every right click
 
     // hidden working lists of the library
     QStringList BackGroundFolder, BackGroundFiles, List2, List3, List4;
@@ -250,6 +258,31 @@ public:
     // The canvas area as displayed: the picture with every visible object over it.
     QImage renderCanvasArea() const;
 
+    // ------------------------------------------------------------ open and save (Form1_Save.cpp)
+    void Picture34_MouseDown(int Button, int Shift, double X, double Y);
+    void Picture34_MouseUp(int Button, int Shift, double X, double Y);
+    // Asks for a name and saves what the canvas shows; true when the picture
+    // was written.
+    bool SaveCanvas();
+    // Saves under a name chosen with the save dialog's filter entry `filterIndex`.
+    bool saveAs(const QString &chosen, int filterIndex);
+    // Picture31: the canvas area as shown; Picture32: the same without animations.
+    void composeSavePictures();
+    // The animations a saved web page shows, in slot order, deleted ones left out.
+    QList<WebPageAnimation> webPageAnimations() const;
+    // The folder the save dialog starts in: the user's pictures, then the last save's.
+    QString saveFolder() const;
+
+    // ------------------------------------------------------------ canvas menu (Form1_CanvasMenu.cpp)
+    void showCanvasMenu();
+    void cPopup3_ItemClick(const QString &sItemKey);
+    // Conditions of the menu's items.
+    bool animationsOnCanvas() const;
+    bool marqueeShown() const;
+    void setAsDesktopBackground();
+    void playAllAnimations(bool on);
+    void makeSelectionSticker();
+    void chooseAutoLoadPage();
     // ------------------------------------------------------------ open and help (Form1_Import.cpp)
     void Picture8_Click();  // "Open"
     void Picture19_Click(); // "Help"
@@ -453,6 +486,17 @@ private:
     // The chosen brush's slot shows its frame, on the brush's own page only.
     void showChosenBrush();
 
+    // saving (Form1_Save.cpp)
+    void connectSaveHandlers();
+    SaveResult writeSaveTarget(const SaveTarget &target);
+    WebPage webPageOf() const;
+    void copyAutoLoadPage(const QString &folder);
+    bool confirmReplace(const QString &path);
+    void reportSaveFailure(const SaveResult &result, const QString &what);
+    void tell(const QString &text, MessageIcon icon = MessageIcon::Information);
+
+    // canvas menu (Form1_CanvasMenu.cpp)
+    void playAnimation(int slot, bool on);
     // open and help (Form1_Import.cpp)
     void connectImportHandlers();
 
@@ -470,6 +514,7 @@ private:
     // Handles the eraser's pointer over the caption and the slider.
     void watchEraserPointer(QObject *watched, QEvent *event);
 
+    QString lastSaveFolder_; // where the last save went; empty before the first
     Form7 *form7_ = nullptr;
     // The swatches on show as they were read, before any tint.
     std::array<QImage, 7> swatchPictures_;

@@ -115,6 +115,9 @@ void Form1::DrawingBox_MouseUp(int Button, int Shift, double X, double Y)
     // 3. The eraser is lifted.
     if (category == Category::Eraser)
         eraserTool().release(tools, e);
+    // 4. The canvas menu.
+    if (Button == RightButton)
+        showCanvasMenu();
 }
 
 void Form1::DrawingBox_Click()

@@ -10,43 +10,52 @@ namespace brivo {
 
 namespace {
 
-// The marquee, the selection rectangle and the handles only mark the canvas:
-// they are hidden while it is rendered, so they never become part of the picture.
+// What only marks the canvas or helps on the screen is hidden while the
+// canvas area is rendered, so it never becomes part of the picture, and
+// comes back as it was: the canvas's figures (previews, selection rectangle,
+// marquee, eraser square, handles), the text box's marks, the selection of
+// placed objects, the now-playing box and the drag images.
 class MarksHidden {
 public:
-    MarksHidden(std::vector<Figure *> figures, std::vector<QWidget *> widgets)
+    MarksHidden(PictureBox *canvas, const std::vector<QWidget *> &widgets, const std::vector<Form5 *> &stickers)
+        : canvas_(canvas)
     {
-        for (Figure *f : figures)
-            if (f->Visible()) {
-                f->setVisible(false);
-                figures_.push_back(f);
-            }
+        canvas_->setFiguresShown(false);
         for (QWidget *w : widgets)
-            if (w->isVisible()) {
+            if (w && !w->isHidden()) {
                 w->hide();
                 widgets_.push_back(w);
+            }
+        for (Form5 *s : stickers)
+            if (s && !s->isHidden() && s->selectionVisible()) {
+                s->showSelection(false);
+                stickers_.push_back(s);
             }
     }
     ~MarksHidden()
     {
-        for (Figure *f : figures_)
-            f->setVisible(true);
+        for (Form5 *s : stickers_)
+            s->showSelection(true);
         for (QWidget *w : widgets_)
             w->show();
+        canvas_->setFiguresShown(true);
     }
     MarksHidden(const MarksHidden &) = delete;
     MarksHidden &operator=(const MarksHidden &) = delete;
 
 private:
-    std::vector<Figure *> figures_;
+    PictureBox *canvas_;
     std::vector<QWidget *> widgets_;
+    std::vector<Form5 *> stickers_;
 };
 
 } // namespace
 
 QImage Form1::renderCanvasArea() const
 {
-    const MarksHidden hidden({Shape5, Shape10}, text_->markWidgets());
+    std::vector<QWidget *> marks = text_->markWidgets();
+    marks.insert(marks.end(), {Picture36, Picture7, Picture35});
+    const MarksHidden hidden(DrawingBox, marks, {StickerWindows.begin(), StickerWindows.end()});
     return Picture1->grab(DrawingArea->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 

@@ -36,10 +36,11 @@ std::optional<QString> FakeDialogs::openFile(QWidget *, const QString &, const Q
     return next(openAnswers, std::nullopt);
 }
 
-std::optional<QString> FakeDialogs::saveFile(QWidget *, const QString &, const QString &filter, const QString &,
-                                             int *chosenFilterIndex)
+std::optional<QString> FakeDialogs::saveFile(QWidget *, const QString &, const QString &filter,
+                                             const QString &folder, int *chosenFilterIndex)
 {
     saveFilters << filter;
+    saveFolders << folder;
     if (chosenFilterIndex)
         *chosenFilterIndex = next(saveFilterIndexes, 0);
     return next(saveAnswers, std::nullopt);

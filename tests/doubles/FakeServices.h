@@ -32,6 +32,7 @@ public:
     QList<VbColor> colorPresets;
     QStringList openFilters;
     QStringList saveFilters;
+    QStringList saveFolders; // the folder each save dialog started in
 
     MessageAnswer messageBox(QWidget *, const QString &text, MessageButtons buttons, MessageIcon icon,
                              const QString &title) override;
@@ -73,10 +74,10 @@ public:
 class FakeDesktop final : public DesktopService {
 public:
     QStringList calls; // "hide", "show", "wallpaper:PATH"
-    bool wallpaperResult = true;
+    WallpaperResult wallpaperResult = WallpaperResult::Set;
     void hideTaskbar() override { calls << QStringLiteral("hide"); }
     void showTaskbar() override { calls << QStringLiteral("show"); }
-    bool setWallpaper(const QString &path) override
+    WallpaperResult setWallpaper(const QString &path) override
     {
         calls << QStringLiteral("wallpaper:") + path;
         return wallpaperResult;
