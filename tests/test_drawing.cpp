@@ -2,6 +2,8 @@
 // and the paint brush, driven by mouse events on the canvas.
 #include "doubles/FormFixture.h"
 #include "doubles/Gestures.h"
+#include "doubles/ImageCompare.h"
+#include "doubles/PixelProbes.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -13,21 +15,13 @@ namespace {
 
 void chooseShape(Form1 &w, int kind) { click(w.MDrawingControl[kind], QPoint(3, 3)); }
 
-int countNotWhite(const QImage &img)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
-    return n;
-}
-
-// Writes `count` small bitmaps, each a square of one colour, as brush pictures.
-QString brushLibrary(const QTemporaryDir &dir, int count)
+// Writes `count` small bitmaps, each of one colour, as brush pictures: 9 x 7
+// pixels, but `largeFrom` on (counted from 0) 25 x 19.
+QString brushLibrary(const QTemporaryDir &dir, int count, int largeFrom = 1000)
 {
     QDir(dir.path()).mkpath(QStringLiteral("Source/Paint Styles"));
     for (int i = 0; i < count; ++i) {
-        QImage img(9, 7, QImage::Format_RGB32);
+        QImage img(i >= largeFrom ? QSize(25, 19) : QSize(9, 7), QImage::Format_RGB32);
         img.fill(QColor::fromHsv(i * 30, 255, 200));
         img.save(dir.filePath(QStringLiteral("Source/Paint Styles/brush%1.bmp").arg(i, 2, 10, QLatin1Char('0'))));
     }
@@ -51,6 +45,7 @@ private slots:
     void penWidthBox();
     void colourDialogsRememberTheirColour();
     void paintBrushStampsTheChosenPicture();
+    void brushKeepsItsSizeAfterAPageTurn();
 };
 
 void TestDrawing::freeHandDragDrawsInTheLineColour()
@@ -68,7 +63,7 @@ void TestDrawing::pressWithoutMovementDrawsNothing()
     FormFixture f;
     f.fakes.sounds.played.clear();
     click(f.form->DrawingBox, QPoint(100, 100));
-    QCOMPARE(countNotWhite(f.canvas().Image()), 0);
+    QCOMPARE(countOtherThan(f.canvas().Image(), White), 0);
     QCOMPARE(f.fakes.sounds.names(), (QStringList{"EraserMove.wav", "Sticker.wav"}));
 }
 
@@ -92,8 +87,8 @@ void TestDrawing::rectangleDraggedUpLeftEqualsDownRight()
     FormFixture up;
     chooseShape(*up.form, Shape::Rectangle);
     drag(up.form->DrawingBox, QPoint(140, 90), QPoint(40, 30));
-    QVERIFY(countNotWhite(down.canvas().Image()) > 0);
-    QCOMPARE(up.canvas().Image(), down.canvas().Image());
+    QVERIFY(countOtherThan(down.canvas().Image(), White) > 0);
+    QCOMPARE_PICTURES(up.canvas().Image(), down.canvas().Image());
     // A plain rectangle stays hollow.
     QCOMPARE(down.pixel(90, 60), 0xFFFFFFu);
 }
@@ -114,7 +109,7 @@ void TestDrawing::circleWithoutWidthDrawsNothing()
     chooseShape(*f.form, Shape::Circle);
     click(f.form->DrawingBox, QPoint(80, 80));
     drag(f.form->DrawingBox, QPoint(80, 80), QPoint(80, 140));
-    QCOMPARE(countNotWhite(f.canvas().Image()), 0);
+    QCOMPARE(countOtherThan(f.canvas().Image(), White), 0);
     QVERIFY(!f.form->Shape2->Visible());
 }
 
@@ -237,6 +232,28 @@ void TestDrawing::paintBrushStampsTheChosenPicture()
     QVERIFY(!w.Picture16[1]->isEnabled() && w.Picture16[0]->isEnabled());
     press(w.DrawingBox, QPoint(200, 200));
     QCOMPARE(f.pixel(200, 200), first);
+}
+
+// The slot that showed the chosen brush shows a larger picture after the
+// page turn; the brush still paints at its own size, as before the turn.
+void TestDrawing::brushKeepsItsSizeAfterAPageTurn()
+{
+    QTemporaryDir dir;
+    FormFixture f(brushLibrary(dir, 12, 10));
+    Form1 &w = *f.form;
+    click(w.MPickTool[1], QPoint(3, 3));
+    const QRect before(100 - 20, 100 - 20, 40, 40);
+    press(w.DrawingBox, before.center());
+    release(w.DrawingBox, before.center());
+
+    click(w.Picture16[1], QPoint(2, 2));
+    QCOMPARE(w.Image3[1]->image().size(), QSize(25, 19)); // the slot shows a larger picture
+    const QRect after = before.translated(200, 60);
+    press(w.DrawingBox, after.center());
+    release(w.DrawingBox, after.center());
+
+    QCOMPARE(boundsOfInk(f.canvas().Image().copy(before)).size(), QSize(9, 7));
+    QCOMPARE_PICTURES(f.canvas().Image().copy(after), f.canvas().Image().copy(before));
 }
 
 QTEST_MAIN(TestDrawing)

@@ -3,7 +3,9 @@
 // standard eraser and the magic erasers' wipes.
 #include "doubles/FormFixture.h"
 #include "doubles/Gestures.h"
+#include "doubles/ImageCompare.h"
 #include "doubles/LibraryFixture.h"
+#include "doubles/PixelProbes.h"
 #include "shell/CaptionBar.h"
 #include "tools/EraserPatterns.h"
 #include "tools/FillOperations.h"
@@ -20,11 +22,7 @@ using namespace brivo::test;
 
 namespace {
 
-constexpr QRgb White = 0xFFFFFFu;
-constexpr QRgb Black = 0x000000u;
 constexpr QRgb Grey = 0x808080u;
-
-QRgb rgb(QRgb c) { return c & 0xFFFFFFu; }
 
 // Three upright stripes: black, mid grey and white.
 QImage stripes()
@@ -56,6 +54,18 @@ QImage halves(QColor left, QColor right)
     return img;
 }
 
+const QColor BackgroundColour(90, 140, 220);
+
+// White around a red square: the white becomes see-through. A sticker first
+// shows at a fifth of its size, here 80 pixels with a red square of 40.
+QImage redSquareSticker()
+{
+    QImage img(400, 400, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter(&img).fillRect(100, 100, 200, 200, Qt::red);
+    return img;
+}
+
 QByteArray invisibleIcon()
 {
     QImage img(32, 32, QImage::Format_ARGB32);
@@ -67,31 +77,30 @@ QByteArray invisibleIcon()
     return bytes;
 }
 
-int countOf(const QImage &img, QRgb c)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += rgb(img.pixel(x, y)) == c;
-    return n;
-}
-
 struct Window {
     LibraryFixture library;
     std::unique_ptr<FormFixture> f;
 
+    // `extraStyles` grey fill styles follow the two of every window; -1 leaves
+    // the fill-style folder empty.
     explicit Window(bool withCursor = true, int extraStyles = 0)
     {
         library.addFile(QStringLiteral("Supports/HTMQuorl.txt"), "<body>");
         if (withCursor)
             library.addFile(QStringLiteral("Supports/None.ico"), invisibleIcon());
-        library.addPicture(QStringLiteral("Fillstyle/Image001.jpg"), QColor(30, 160, 60));
-        stripes().save(library.path(QStringLiteral("Fillstyle/Stripes.bmp")));
+        QDir().mkpath(library.path(QStringLiteral("Fillstyle")));
+        if (extraStyles >= 0) {
+            library.addPicture(QStringLiteral("Fillstyle/Image001.jpg"), QColor(30, 160, 60));
+            stripes().save(library.path(QStringLiteral("Fillstyle/Stripes.bmp")));
+        }
         for (int i = 1; i <= extraStyles; ++i)
             library.addPicture(QStringLiteral("Fillstyle/Zgrey%1.bmp").arg(i), QColor(100, 100, 100));
         QDir().mkpath(library.path(QStringLiteral("FillTile")));
         halves(Qt::red, Qt::blue).save(library.path(QStringLiteral("FillTile/Image001.jpg")));
         colourfulTile().save(library.path(QStringLiteral("FillTile/Tile01.bmp")));
+        library.addPicture(QStringLiteral("Backgrounds/Sky/sky.bmp"), BackgroundColour, QSize(64, 48));
+        QDir().mkpath(library.path(QStringLiteral("Stickers/Toys")));
+        redSquareSticker().save(library.path(QStringLiteral("Stickers/Toys/square.bmp")));
         f = std::make_unique<FormFixture>(library.appPath());
     }
     Form1 &w() { return *f->form; }
@@ -119,7 +128,22 @@ struct Window {
         click(w().Picture22[pattern], QPoint(3, 3));
     }
 
-    bool waitForAnimation() { return QTest::qWaitFor([this] { return !w().canvasAnimationRunning(); }, 10000); }
+    // Drags the first thumbnail of the browser onto the middle of the canvas.
+    void dropFirstThumbnail()
+    {
+        PictureBox *thumb = w().Picture3[1];
+        const QPoint middle(w().DrawingBox->width() / 2, w().DrawingBox->height() / 3);
+        drag(thumb, QPoint(10, 10), thumb->mapFrom(w().Picture1, w().DrawingBox->mapTo(w().Picture1, middle)), 10);
+    }
+
+    // Steps the window's clock until a running wipe or sweep has ended;
+    // false when one is still running after a minute.
+    bool runAnimation()
+    {
+        for (int i = 0; i < 600 && w().canvasAnimationRunning(); ++i)
+            f->fakes.clock.advance(Milliseconds(100));
+        return !w().canvasAnimationRunning();
+    }
 };
 
 } // namespace
@@ -134,7 +158,7 @@ private slots:
     void patternFillCoversTheAreaToTheEdges();
     void swatchChoiceAndHoverFrames();
     void swatchPagesTurnAndStayTinted();
-    void noSwatchFillsNothing();
+    void emptyFillStyleFolderFillsNothing();
     void fillStyleWindow_data();
     void fillStyleWindow();
 
@@ -149,6 +173,8 @@ private slots:
     void magicWipesEndWithAWhiteCanvas();
     void outlineEraserLeavesTheBoundaries();
     void magicEraserWithoutPatternChangesNothing();
+    void laterChangesStayOverARunningAnimation_data();
+    void laterChangesStayOverARunningAnimation();
 };
 
 // ---------------------------------------------------------------- fill
@@ -257,7 +283,7 @@ void TestFillErase::patternFillCoversTheAreaToTheEdges()
 
     press(w.DrawingBox, QPoint(size.width() - 2, size.height() - 2), button);
     release(w.DrawingBox, QPoint(size.width() - 2, size.height() - 2), button);
-    QVERIFY(win.waitForAnimation());
+    QVERIFY(win.runAnimation());
 
     const QImage &after = win.canvas().Image();
     QCOMPARE(countOf(after, rgb(toQRgb(FillMarkerColor))), marked.width() * marked.height());
@@ -327,12 +353,13 @@ void TestFillErase::swatchPagesTurnAndStayTinted()
     QCOMPARE(rgb(w.Picture14[3]->surface().Image().pixel(20, 20)), rgb(qRgb(100, 100, 255)));
 }
 
-void TestFillErase::noSwatchFillsNothing()
+void TestFillErase::emptyFillStyleFolderFillsNothing()
 {
-    Window win;
+    Window win(true, -1);
     Form1 &w = win.w();
     w.SelectTools(Category::Fill);
     QCOMPARE(w.State.CurrentFillSwatch, std::int16_t(0));
+    QVERIFY(!w.Picture14[1]->isVisible());
     const QImage before = win.canvas().Image().copy();
     win.forgetSounds();
     click(w.DrawingBox, QPoint(200, 200));
@@ -545,15 +572,14 @@ void TestFillErase::magicWipesEndWithAWhiteCanvas()
     QVERIFY(!w.DrawingBox->isEnabled());
     QVERIFY(w.canvasAnimationRunning());
     QCOMPARE(win.sounds(), QStringList{"Eraser1.wav"});
-    // The wipe is seen on its way: part of the picture gone, part still there.
-    bool seenOnItsWay = false;
-    while (w.canvasAnimationRunning() && !seenOnItsWay) {
-        QTest::qWait(20);
-        const QImage &now = win.canvas().Image();
-        seenOnItsWay = w.canvasAnimationRunning() && countOf(now, Black) > 0 && countOf(now, Black) < now.width() * now.height();
-    }
-    QVERIFY(seenOnItsWay);
-    QVERIFY(win.waitForAnimation());
+    // Half-way the wipe is seen on its way: part of the picture gone, part
+    // still there.
+    win.f->fakes.clock.advance(Milliseconds(600));
+    QVERIFY(w.canvasAnimationRunning());
+    const int blackLeft = countOf(win.canvas().Image(), Black);
+    QVERIFY2(blackLeft > 0 && blackLeft < win.canvas().pixelWidth() * win.canvas().pixelHeight(),
+             qPrintable(QString::number(blackLeft)));
+    QVERIFY(win.runAnimation());
 
     QCOMPARE(countOf(win.canvas().Image(), White), win.canvas().pixelWidth() * win.canvas().pixelHeight());
     QVERIFY(w.DrawingBox->isEnabled());
@@ -579,9 +605,9 @@ void TestFillErase::outlineEraserLeavesTheBoundaries()
     const QImage before = win.canvas().Image().copy();
     press(w.DrawingBox, centre);
     QVERIFY(!w.DrawingBox->isEnabled());
-    QVERIFY(win.waitForAnimation());
+    QVERIFY(win.runAnimation());
 
-    QCOMPARE(win.canvas().Image(), outlinePicture(before));
+    QCOMPARE_PICTURES(win.canvas().Image(), outlinePicture(before));
     QCOMPARE(rgb(win.canvas().Image().pixel(centre)), White);
     QCOMPARE(rgb(win.canvas().Image().pixel(centre.x() - 60, centre.y())), Black);
     QCOMPARE(rgb(win.canvas().Image().pixel(centre.x() + 61, centre.y())), Black);
@@ -605,6 +631,80 @@ void TestFillErase::magicEraserWithoutPatternChangesNothing()
     QVERIFY(w.DrawingBox->isEnabled());
     QCOMPARE(win.canvas().Image(), before);
     QVERIFY(win.sounds().isEmpty());
+}
+
+// ---------------------------------------------------------------- a wipe or sweep and what follows it
+
+enum class Animation { Wipe, Sweep };
+enum class LaterChange { BackgroundDrop, Merge, CategoryChangeAndStroke };
+
+void TestFillErase::laterChangesStayOverARunningAnimation_data()
+{
+    QTest::addColumn<Animation>("animation");
+    QTest::addColumn<LaterChange>("later");
+    for (auto [a, aName] : {std::pair{Animation::Wipe, "wipe"}, std::pair{Animation::Sweep, "sweep"}}) {
+        QTest::addRow("%s, then a background dropped", aName) << a << LaterChange::BackgroundDrop;
+        QTest::addRow("%s, then a merge", aName) << a << LaterChange::Merge;
+        QTest::addRow("%s, then another category and a stroke", aName) << a << LaterChange::CategoryChangeAndStroke;
+    }
+}
+
+// Whatever happens on the canvas while a wipe or a pattern sweep runs stays
+// visible: the animation is completed first, and no later frame (nor the
+// wipe's end) paints over it.
+void TestFillErase::laterChangesStayOverARunningAnimation()
+{
+    QFETCH(Animation, animation);
+    QFETCH(LaterChange, later);
+    Window win;
+    Form1 &w = win.w();
+    // A sticker floats over the canvas, for the merge to stick.
+    w.SelectTools(Category::Sticker);
+    ++w.State.TransparentInd;
+    w.LoadSticker(w.State.TransparentInd, win.library.path(QStringLiteral("Stickers/Toys/square.bmp")),
+                  w.layout().DrawingArea.left() + 3000, 3000);
+
+    if (animation == Animation::Wipe) {
+        win.chooseMagicPattern(ClockWipe);
+        win.fillCanvas(Qt::black);
+        w.State.TransparentInd = 0; // the wipe's own merge leaves the sticker floating
+        click(w.DrawingBox, QPoint(300, 200));
+    } else {
+        w.SelectTools(Category::Fill);
+        click(w.Picture11[1], QPoint(3, 3));
+        click(w.Picture14[2], QPoint(10, 10));
+        click(w.DrawingBox, QPoint(300, 200));
+    }
+    win.f->fakes.clock.advance(Milliseconds(200));
+    QVERIFY(w.canvasAnimationRunning());
+
+    const QRgb red = rgb(qRgb(255, 0, 0));
+    const QRgb blue = rgb(toQRgb(VbBlue));
+    switch (later) {
+    case LaterChange::BackgroundDrop:
+        w.SelectTools(Category::Background);
+        win.dropFirstThumbnail();
+        break;
+    case LaterChange::Merge: w.Command3_Click(); break;
+    case LaterChange::CategoryChangeAndStroke:
+        w.SelectTools(Category::Drawing);
+        QVERIFY(w.DrawingBox->isEnabled());
+        drag(w.DrawingBox, QPoint(40, 60), QPoint(400, 60));
+        break;
+    }
+    const QImage afterChange = win.canvas().Image().copy();
+    win.f->fakes.clock.advance(Milliseconds(5000));
+
+    QCOMPARE_PICTURES(win.canvas().Image(), afterChange);
+    const QImage &end = win.canvas().Image();
+    switch (later) {
+    case LaterChange::BackgroundDrop:
+        QCOMPARE(countOf(end, rgb(BackgroundColour.rgb())), end.width() * end.height());
+        QVERIFY(!w.DrawingArea->surface().Picture().isNull()); // the eraser can bring it back
+        break;
+    case LaterChange::Merge: QVERIFY(countOf(end, red) >= 38 * 38); break;
+    case LaterChange::CategoryChangeAndStroke: QCOMPARE(rgb(end.pixel(200, 60)), blue); break;
+    }
 }
 
 QTEST_MAIN(TestFillErase)

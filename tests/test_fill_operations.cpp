@@ -1,6 +1,7 @@
 // The picture work behind the fill tools and the magic erasers: the swatch
 // tint, the pattern laid over exactly the flooded area, the outline rule and
 // the frames of the wipes.
+#include "doubles/PixelProbes.h"
 #include "platform/Surface.h"
 #include "tools/EraserPatterns.h"
 #include "tools/FillOperations.h"
@@ -8,10 +9,9 @@
 #include <QtTest>
 
 using namespace brivo;
+using namespace brivo::test;
 
 namespace {
-
-QRgb rgb(QRgb c) { return c & 0xFFFFFFu; }
 
 // A pattern whose every pixel differs, so a misplaced pixel shows.
 QImage numberedPattern(int w, int h)
@@ -48,17 +48,6 @@ QImage fromRows(const QList<QList<QRgb>> &rows)
     return img;
 }
 
-int countOf(const QImage &img, QRgb c)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += rgb(img.pixel(x, y)) == rgb(c);
-    return n;
-}
-
-constexpr QRgb White = 0xFFFFFFu;
-constexpr QRgb Black = 0x000000u;
 
 } // namespace
 

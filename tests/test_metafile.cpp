@@ -2,6 +2,7 @@
 // by the colours of chosen pixels, and damaged files that must give no
 // picture without crashing or hanging.
 #include "WmfWriter.h"
+#include "doubles/PixelProbes.h"
 #include "platform/Metafile.h"
 #include "platform/MetafilePlayer.h"
 #include "platform/PictureLoader.h"
@@ -339,15 +340,6 @@ QByteArray zeroExtentRefused()
     return w.bytes();
 }
 
-int countColor(const QImage &img, QRgb color, const QRect &within)
-{
-    int n = 0;
-    for (int y = within.top(); y <= within.bottom(); ++y)
-        for (int x = within.left(); x <= within.right(); ++x)
-            n += img.pixel(x, y) == color;
-    return n;
-}
-
 QString describe(QRgb c) { return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); }
 
 } // namespace
@@ -511,14 +503,14 @@ void TestMetafile::textIsDrawnInTheTextColour()
     const MetafileResult r = renderMetafile(w.bytes());
     QVERIFY2(r.ok(), qPrintable(r.error));
     const QRect firstText(10, 10, 100, 30);
-    QVERIFY(countColor(r.image, magenta, firstText) > 40);
-    QCOMPARE(countColor(r.image, Yellow, firstText), 0); // transparent background
+    QVERIFY(brivo::test::countOf(r.image, magenta, firstText) > 40);
+    QCOMPARE(brivo::test::countOf(r.image, Yellow, firstText), 0); // transparent background
     // Right-aligned on its baseline: the second text ends at x = 150 and sits above y = 55.
     const QRect secondText(100, 25, 50, 30);
-    QVERIFY(countColor(r.image, magenta, secondText) > 20);
-    QVERIFY(countColor(r.image, Yellow, secondText) > 20); // opaque background behind it
-    QCOMPARE(countColor(r.image, magenta, QRect(151, 0, 9, 60)), 0);
-    QCOMPARE(countColor(r.image, magenta, QRect(0, 0, 160, 9)), 0);
+    QVERIFY(brivo::test::countOf(r.image, magenta, secondText) > 20);
+    QVERIFY(brivo::test::countOf(r.image, Yellow, secondText) > 20); // opaque background behind it
+    QCOMPARE(brivo::test::countOf(r.image, magenta, QRect(151, 0, 9, 60)), 0);
+    QCOMPARE(brivo::test::countOf(r.image, magenta, QRect(0, 0, 160, 9)), 0);
 }
 
 // Drawn into a part of another picture (a background at the canvas's size),

@@ -1,5 +1,6 @@
 // The drawing surface: exact pixels for lines, boxes, ellipses, fills and the
 // masked stamping that the program's pictures rely on.
+#include "doubles/PixelProbes.h"
 #include "platform/FloodFill.h"
 #include "platform/Surface.h"
 
@@ -7,28 +8,9 @@
 #include <QtTest>
 
 using namespace brivo;
+using namespace brivo::test;
 
 namespace {
-
-int countColor(const QImage &img, QRgb c, QRect within = QRect())
-{
-    const QRect r = within.isNull() ? img.rect() : within;
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += (img.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF);
-    return n;
-}
-
-QRect boundsOf(const QImage &img, QRgb c)
-{
-    QRect b;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF))
-                b |= QRect(x, y, 1, 1);
-    return b;
-}
 
 // A surface measured in pixels, like the canvas in the Drawing category.
 Surface pixelSurface(int w, int h, VbColor back = VbWhite)
@@ -100,7 +82,7 @@ void TestSurface::floodFillCoversAFullHdCanvas()
     s.FillStyle_ = FillStyle::Solid;
     s.FillColor = VbRed;
     s.ExtFloodFill(960, 540, VbWhite);
-    QCOMPARE(countColor(s.Image(), qRgb(255, 0, 0)), 1920 * 1080);
+    QCOMPARE(countOf(s.Image(), qRgb(255, 0, 0)), 1920 * 1080);
 }
 
 void TestSurface::floodFillWithHatchTouchesOnlyHatchPixelsInside()
@@ -134,7 +116,7 @@ void TestSurface::boxIsOutlinedInPenAndFilledWithFill()
     QCOMPARE(img.pixel(30, 20) & 0xFFFFFF, 0x0000FFu); // far corner included
     QCOMPARE(img.pixel(15, 12) & 0xFFFFFF, 0xFF0000u); // inside filled
     QCOMPARE(img.pixel(31, 21) & 0xFFFFFF, 0xFFFFFFu); // outside untouched
-    QCOMPARE(boundsOf(img, qRgb(0, 0, 255)), QRect(QPoint(5, 5), QPoint(30, 20)));
+    QCOMPARE(boundsOfColour(img, qRgb(0, 0, 255)), QRect(QPoint(5, 5), QPoint(30, 20)));
 }
 
 void TestSurface::dotOfWidePenIsAFilledCircle()
@@ -142,7 +124,7 @@ void TestSurface::dotOfWidePenIsAFilledCircle()
     Surface s = pixelSurface(40, 40);
     s.setDrawWidth(10);
     s.Line(20, 20, 20, 20);
-    const QRect b = boundsOf(s.Image(), qRgb(0, 0, 0));
+    const QRect b = boundsOfColour(s.Image(), qRgb(0, 0, 0));
     QVERIFY2(b.width() >= 9 && b.width() <= 11, qPrintable(QString::number(b.width())));
     QVERIFY(b.contains(QPoint(20, 20)));
     // Round, not square: the corners of the bounding box stay white.
@@ -164,7 +146,7 @@ void TestSurface::circleAspectChoosesTheLongerRadius()
     QFETCH(QSize, size);
     Surface s = pixelSurface(100, 100);
     s.Circle(50, 50, 20, aspect);
-    const QRect b = boundsOf(s.Image(), qRgb(0, 0, 0));
+    const QRect b = boundsOfColour(s.Image(), qRgb(0, 0, 0));
     QVERIFY2(qAbs(b.width() - size.width()) <= 1 && qAbs(b.height() - size.height()) <= 1,
              qPrintable(QStringLiteral("%1 x %2").arg(b.width()).arg(b.height())));
 }

@@ -482,6 +482,7 @@ void Form5::Brightness(double percent)
 void Form5::flattenIntoCanvas()
 {
     showSelection(false);
+    CanvasChange flatten = owner_.canvasChanges().begin(); // a running wipe ends first
     // What the canvas area shows inside the sticker's rectangle, objects over
     // it included, is rendered rather than captured from the screen.
     const QRect own = geometry();

@@ -161,6 +161,22 @@ void Figure::setBorderStyle(Qt::PenStyle style)
 void Figure::setFill(std::optional<VbColor> color)
 {
     fill_ = color;
+    fillStyle_ = FillStyle::Solid;
+    if (visible_)
+        changed(dirtyPixels());
+}
+
+void Figure::setFill(VbColor color, FillStyle style)
+{
+    fill_ = style == FillStyle::Transparent ? std::nullopt : std::optional<VbColor>(color);
+    fillStyle_ = style;
+    if (visible_)
+        changed(dirtyPixels());
+}
+
+void Figure::setOutline(Outline outline)
+{
+    outline_ = outline;
     if (visible_)
         changed(dirtyPixels());
 }
@@ -179,10 +195,30 @@ void Figure::setImage(const QImage &image)
         changed(dirtyPixels());
 }
 
+// The shape exactly as the surface will draw it on release.
+void Figure::paintAsDrawn(QPainter &p) const
+{
+    const ShapePen pen{borderColor_, borderWidth_, fill_.value_or(VbBlack), fillStyle()};
+    switch (kind_) {
+    case Kind::Line: paintStroke(p, line_, pen); break;
+    case Kind::Rectangle: paintBox(p, rect_, pen); break;
+    case Kind::Ellipse:
+        // A band without width has no proportions; the pencil draws nothing.
+        if (rect_.width() > 0)
+            paintEllipse(p, rect_, pen);
+        break;
+    case Kind::Image: p.drawImage(rect_.topLeft(), image_); break;
+    }
+}
+
 void Figure::paint(QPainter &p) const
 {
     if (!visible_)
         return;
+    if (outline_ == Outline::AsDrawn && !invert_ && borderVisible_) {
+        paintAsDrawn(p);
+        return;
+    }
     p.save();
     if (invert_) {
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -214,7 +250,7 @@ PictureBox::PictureBox(const QString &name, QWidget *parent) : QWidget(parent), 
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    surface_.setChangeListener([this](const QRect &r) { update(r); });
+    surface_.addChangeListener([this](const QRect &r) { update(r); });
 }
 
 Figure &PictureBox::addFigure(Figure::Kind kind)
@@ -317,6 +353,12 @@ void PictureBox::focusOutEvent(QFocusEvent *event)
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         emit lostFocus();
     QWidget::focusOutEvent(event);
+}
+
+void PictureBox::leaveEvent(QEvent *event)
+{
+    emit pointerLeft();
+    QWidget::leaveEvent(event);
 }
 
 void PictureBox::keyPressEvent(QKeyEvent *event)

@@ -29,6 +29,10 @@ int buttonMask(Qt::MouseButtons buttons);
 class Figure {
 public:
     enum class Kind { Line, Rectangle, Ellipse, Image };
+    // Where the border lies: inside the bounds, as a frame or a swatch wants
+    // it, or centred on the outline exactly as the surface draws a line, a
+    // box or an ellipse, for the previews of the shapes about to be drawn.
+    enum class Outline { Inside, AsDrawn };
 
     Kind kind() const { return kind_; }
     bool Visible() const { return visible_; }
@@ -58,7 +62,11 @@ public:
     void setBorderStyle(Qt::PenStyle style);
     // Fill of rectangles and ellipses (transparent when unset).
     void setFill(std::optional<VbColor> color);
+    // A fill in one of the surface's hatch styles.
+    void setFill(VbColor color, FillStyle style);
     VbColor fillColor() const { return fill_.value_or(VbBlack); }
+    FillStyle fillStyle() const { return fill_ ? fillStyle_ : FillStyle::Transparent; }
+    void setOutline(Outline outline);
     // Drawn by inverting what lies under the border (DrawMode 6).
     void setInvert(bool invert);
     void setImage(const QImage &image);
@@ -68,6 +76,7 @@ private:
     friend class PictureBox;
     Figure(PictureBox *box, Kind kind) : box_(box), kind_(kind) {}
     void paint(QPainter &p) const;
+    void paintAsDrawn(QPainter &p) const;
     QRect dirtyPixels() const;
     void changed(const QRect &before);
 
@@ -81,6 +90,8 @@ private:
     bool borderVisible_ = true;
     Qt::PenStyle borderStyle_ = Qt::SolidLine;
     std::optional<VbColor> fill_;
+    FillStyle fillStyle_ = FillStyle::Solid;
+    Outline outline_ = Outline::Inside;
     bool invert_ = false;
     QImage image_;
 };
@@ -126,6 +137,8 @@ signals:
     void doubleClicked();
     void lostFocus();
     void keyDown(int keyCode, int shift);
+    // The pointer has left the box (hover looks go back to normal).
+    void pointerLeft();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -136,6 +149,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     friend class Figure;

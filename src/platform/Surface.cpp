@@ -53,7 +53,64 @@ QBrush hatchBrush(FillStyle style, VbColor color)
     return QBrush(tile);
 }
 
+// Children's pictures need exact pixels, so that fills stay inside lines.
+void beginPaint(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+void setShapePen(QPainter &p, const ShapePen &pen)
+{
+    QPen qpen(toQColor(pen.line));
+    qpen.setWidth(pen.width);
+    qpen.setCapStyle(Qt::RoundCap);
+    qpen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(qpen);
+    p.setBrush(hatchBrush(pen.fillStyle, pen.fill));
+}
+
 } // namespace
+
+// A pen line of no length draws nothing in Qt, but a dot is what a child
+// expects from a press without movement: a filled circle of the pen width.
+void paintStroke(QPainter &p, const QLineF &line, const ShapePen &pen)
+{
+    p.save();
+    beginPaint(p);
+    if (line.p1() != line.p2()) {
+        setShapePen(p, pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(line);
+    } else if (pen.width <= 1) {
+        p.fillRect(QRect(static_cast<int>(std::floor(line.x1())), static_cast<int>(std::floor(line.y1())), 1, 1),
+                   toQColor(pen.line));
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(toQColor(pen.line));
+        const double r = pen.width / 2.0;
+        p.drawEllipse(line.p1(), r, r);
+    }
+    p.restore();
+}
+
+void paintBox(QPainter &p, const QRectF &box, const ShapePen &pen)
+{
+    p.save();
+    beginPaint(p);
+    setShapePen(p, pen);
+    p.drawRect(box);
+    p.restore();
+}
+
+void paintEllipse(QPainter &p, const QRectF &box, const ShapePen &pen)
+{
+    p.save();
+    beginPaint(p);
+    setShapePen(p, pen);
+    p.drawEllipse(box);
+    p.restore();
+}
 
 const Hatch &hatchOf(FillStyle style)
 {
@@ -101,29 +158,25 @@ void Surface::setBackColor(VbColor color)
     }
 }
 
+int Surface::addChangeListener(ChangeListener listener)
+{
+    listeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void Surface::removeChangeListener(int id)
+{
+    std::erase_if(listeners_, [id](const auto &entry) { return entry.first == id; });
+}
+
 void Surface::notifyChanged(const QRect &pixels)
 {
     const QRect r = pixels.intersected(image_.rect());
-    if (changed_ && !r.isEmpty())
-        changed_(r);
+    if (r.isEmpty())
+        return;
+    for (const auto &[id, listener] : listeners_)
+        listener(r);
 }
-
-void Surface::beginPaint(QPainter &p) const
-{
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-}
-
-void Surface::setPenOn(QPainter &p, VbColor color) const
-{
-    QPen pen(toQColor(color));
-    pen.setWidth(drawWidth_);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    p.setPen(pen);
-}
-
-void Surface::setFillOn(QPainter &p) const { p.setBrush(hatchBrush(FillStyle_, FillColor)); }
 
 QRect Surface::strokeBounds(double x1, double y1, double x2, double y2) const
 {
@@ -131,38 +184,12 @@ QRect Surface::strokeBounds(double x1, double y1, double x2, double y2) const
     return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().toAlignedRect().adjusted(-grow, -grow, grow, grow);
 }
 
-// A pen line of no length draws nothing in Qt, but a dot is what a child expects
-// from a press without movement: a filled circle of the pen width.
-void Surface::dot(double xPx, double yPx, VbColor color)
-{
-    if (image_.isNull())
-        return;
-    if (drawWidth_ <= 1) {
-        SetPixel(static_cast<int>(std::floor(xPx)), static_cast<int>(std::floor(yPx)), color);
-        return;
-    }
-    QPainter p(&image_);
-    beginPaint(p);
-    p.setPen(Qt::NoPen);
-    p.setBrush(toQColor(color));
-    const double r = drawWidth_ / 2.0;
-    p.drawEllipse(QPointF(xPx, yPx), r, r);
-    p.end();
-    notifyChanged(strokeBounds(xPx, yPx, xPx, yPx));
-}
-
 void Surface::stroke(double x1, double y1, double x2, double y2, VbColor color)
 {
     if (image_.isNull())
         return;
-    if (x1 == x2 && y1 == y2) {
-        dot(x1, y1, color);
-        return;
-    }
     QPainter p(&image_);
-    beginPaint(p);
-    setPenOn(p, color);
-    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    paintStroke(p, QLineF(x1, y1, x2, y2), pen(color));
     p.end();
     notifyChanged(strokeBounds(x1, y1, x2, y2));
 }
@@ -180,10 +207,7 @@ void Surface::LineBox(double x1, double y1, double x2, double y2)
         return;
     const QRectF r = QRectF(QPointF(toPx(x1), toPx(y1)), QPointF(toPx(x2), toPx(y2))).normalized();
     QPainter p(&image_);
-    beginPaint(p);
-    setPenOn(p, ForeColor);
-    setFillOn(p);
-    p.drawRect(r);
+    paintBox(p, r, pen(ForeColor));
     p.end();
     notifyChanged(strokeBounds(r.left(), r.top(), r.right(), r.bottom()));
 }
@@ -202,17 +226,19 @@ void Surface::Circle(double x, double y, double r, double aspect)
     const double rxPx = toPx(rx);
     const double ryPx = toPx(ry);
     QPainter p(&image_);
-    beginPaint(p);
-    setPenOn(p, ForeColor);
-    setFillOn(p);
-    p.drawEllipse(c, rxPx, ryPx);
+    paintEllipse(p, QRectF(c.x() - rxPx, c.y() - ryPx, 2 * rxPx, 2 * ryPx), pen(ForeColor));
     p.end();
     notifyChanged(strokeBounds(c.x() - rxPx, c.y() - ryPx, c.x() + rxPx, c.y() + ryPx));
 }
 
 void Surface::PSet(double x, double y) { PSet(x, y, ForeColor); }
 
-void Surface::PSet(double x, double y, VbColor color) { dot(toPx(x), toPx(y), color); }
+void Surface::PSet(double x, double y, VbColor color)
+{
+    const double xPx = toPx(x);
+    const double yPx = toPx(y);
+    stroke(xPx, yPx, xPx, yPx, color);
+}
 
 VbColor Surface::Point(double x, double y) const
 {
@@ -299,13 +325,12 @@ void Surface::Polygon(const std::vector<QPoint> &points)
     for (size_t i = 0; i < points.size(); ++i)
         poly[static_cast<int>(i)] = points[i];
     if (points.size() == 1) {
-        dot(points[0].x(), points[0].y(), ForeColor);
+        stroke(points[0].x(), points[0].y(), points[0].x(), points[0].y(), ForeColor);
         return;
     }
     QPainter p(&image_);
     beginPaint(p);
-    setPenOn(p, ForeColor);
-    setFillOn(p);
+    setShapePen(p, pen(ForeColor));
     p.drawPolygon(poly, Qt::OddEvenFill);
     p.end();
     const QRect b = poly.boundingRect();

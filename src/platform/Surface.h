@@ -10,6 +10,7 @@
 #include "platform/VbColor.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QPoint>
 #include <QRect>
 #include <array>
@@ -43,6 +44,24 @@ enum class RasterOp : quint32 {
 // where the hatch colour goes; solid sets every bit, transparent none.
 using Hatch = std::array<quint8, 8>;
 const Hatch &hatchOf(FillStyle style);
+
+// How the surface draws its lines and shapes: a round-ended, round-joined
+// pen of the draw width, centred on the outline, and the fill laid in its
+// hatch from the picture's top-left corner. A figure that previews a shape
+// paints with the same calls, so the preview is the shape that will be drawn.
+struct ShapePen {
+    VbColor line = VbBlack;
+    int width = 1;
+    VbColor fill = VbBlack;
+    FillStyle fillStyle = FillStyle::Transparent;
+};
+// A line; one of no length is a dot of the pen width (a single pixel for a
+// pen of one pixel). Coordinates are in the painter's pixels.
+void paintStroke(QPainter &p, const QLineF &line, const ShapePen &pen);
+// The rectangle `box`, its outline centred on the box's edges.
+void paintBox(QPainter &p, const QRectF &box, const ShapePen &pen);
+// The ellipse inscribed in `box`, its outline centred on the ellipse.
+void paintEllipse(QPainter &p, const QRectF &box, const ShapePen &pen);
 
 class Surface {
 public:
@@ -118,16 +137,16 @@ public:
     bool SavePicture(const QString &path) const;
 
     // Told the rectangle (in pixels) of every change, so a view can repaint
-    // just that part.
-    void setChangeListener(std::function<void(const QRect &)> listener) { changed_ = std::move(listener); }
+    // just that part and the canvas can account for each user action.
+    // Returns a number that removes the listener again.
+    using ChangeListener = std::function<void(const QRect &)>;
+    int addChangeListener(ChangeListener listener);
+    void removeChangeListener(int id);
     void notifyChanged(const QRect &pixels);
     void notifyChangedAll() { notifyChanged(image_.rect()); }
 
 private:
-    void beginPaint(QPainter &p) const;
-    void setPenOn(QPainter &p, VbColor color) const;
-    void setFillOn(QPainter &p) const;
-    void dot(double xPx, double yPx, VbColor color);
+    ShapePen pen(VbColor line) const { return {line, drawWidth_, FillColor, FillStyle_}; }
     void stroke(double x1, double y1, double x2, double y2, VbColor color);
     QRect strokeBounds(double x1, double y1, double x2, double y2) const;
 
@@ -136,7 +155,8 @@ private:
     VbColor backColor_ = VbWhite;
     int drawWidth_ = 1;
     ScaleMode scaleMode_ = ScaleMode::Twips;
-    std::function<void(const QRect &)> changed_;
+    std::vector<std::pair<int, ChangeListener>> listeners_;
+    int nextListener_ = 1;
 };
 
 } // namespace brivo

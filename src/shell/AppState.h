@@ -2,6 +2,7 @@
 // The state record of the main window: what the canvas tools read and write.
 // Numbers keep the widths the tools were designed with (16-bit unless noted).
 #include "library/AppPaths.h"
+#include "tools/ToolState.h"
 
 #include <QPoint>
 #include <QString>
@@ -27,48 +28,10 @@ inline constexpr std::int16_t Background = 9;
 inline constexpr int Count = 10;
 } // namespace Category
 
-// The nine shape kinds of the pencil (`ShapeKind`); -1 before the first choice.
-namespace Shape {
-inline constexpr std::int16_t NotChosen = -1;
-inline constexpr std::int16_t FreeHand = 0;
-inline constexpr std::int16_t Line = 1;
-inline constexpr std::int16_t Rectangle = 2;
-inline constexpr std::int16_t Circle = 3;
-inline constexpr std::int16_t Polygon = 4;
-inline constexpr std::int16_t Curve = 5;
-inline constexpr std::int16_t FilledRectangle = 6;
-inline constexpr std::int16_t FilledCircle = 7;
-inline constexpr std::int16_t FilledPolygon = 8;
-inline constexpr int Count = 9;
-} // namespace Shape
-
-// Instruments of the Drawing panel.
-inline constexpr std::int16_t PencilTool = 0;
-inline constexpr std::int16_t PaintBrushTool = 1;
-
-struct AppState {
+// The tools' own parts (tools/ToolState.h) come first; the rest belongs to
+// the window, the browser and the placed objects.
+struct AppState : DrawingState, FillState, EraserState {
     std::int16_t CurrentCategory = Category::NotChosen;
-    std::int16_t CurrentPickTool = -1;
-    std::int16_t CurrentShapeKind = Shape::NotChosen;
-    std::int16_t CurrentWidthButton = -1;
-    std::int16_t PenWidth = 2;
-    float AnchorX = 0;
-    std::int32_t AnchorY = 0;
-    std::vector<QPoint> PolygonPoints{QPoint(0, 0)};
-    bool PolygonOpen = false;
-    bool PolygonTracking = false;
-    double CurveX[4] = {0, 0, 0, 0};
-    double CurveY[4] = {0, 0, 0, 0};
-    std::int16_t CurveHandleInd = 0;
-    bool CurveDragging = false;
-    std::int16_t CurveStage = 0;
-    std::int16_t CurrentBrush = 0;
-    std::int16_t CurrentFillTool = 0;
-    std::int16_t CurrentFillSwatch = 0;
-    double RecolorColor = 16711680;
-    std::int16_t FillStyleInd = 0;
-    QVariant CurrentEraser = 0;
-    std::int16_t CurrentMagicEraser = -1;
     std::int16_t CurrentPage = 0;
     std::int16_t PageCount = 0;
     std::int16_t MusicPreviewSlot = -1;

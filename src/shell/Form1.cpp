@@ -3,10 +3,11 @@
 
 #include "library/LibraryFolders.h"
 #include "objects/clsPopup.h"
+#include "platform/FitLabel.h"
 #include "shell/CaptionBar.h"
 #include "shell/Cursors.h"
+#include "shell/Form1CanvasContext.h"
 #include "shell/TextHostAdapter.h"
-#include "platform/FitLabel.h"
 #include "text/TextTools.h"
 #include "tools/MarqueeTool.h"
 #include "tools/TextBoxTool.h"
@@ -36,6 +37,8 @@ Form1::Form1(Services services, const AppPaths &paths, QWidget *parent)
     Image5_0 = pencilCursor();
     Image6 = fillCursor();
     createControls();
+    canvasChanges_ = std::make_unique<CanvasChanges>(DrawingBox->surface(), services_.clock);
+    canvasContext_ = std::make_unique<Form1CanvasContext>(*this);
     createTextTools();
     connectHandlers();
     watchExitShortcut();
@@ -117,6 +120,9 @@ void Form1::createCanvas()
     Line1 = &DrawingBox->addFigure(Figure::Kind::Line);
     Shape1 = &DrawingBox->addFigure(Figure::Kind::Rectangle);
     Shape2 = &DrawingBox->addFigure(Figure::Kind::Ellipse);
+    // The rubber bands show the very pixels the release will draw.
+    for (Figure *preview : {Line1, Shape1, Shape2})
+        preview->setOutline(Figure::Outline::AsDrawn);
     Shape5 = &DrawingBox->addFigure(Figure::Kind::Rectangle);
     Shape10 = &DrawingBox->addFigure(Figure::Kind::Rectangle);
     Shape8 = &DrawingBox->addFigure(Figure::Kind::Rectangle);
@@ -157,6 +163,9 @@ void Form1::createDrawingPanel()
         Picture10[i] = makeBox(QStringLiteral("Picture10_%1").arg(i), Pic10);
         Image3[i] = &Picture10[i]->addFigure(Figure::Kind::Image);
         Image3[i]->setVisible(true);
+        BrushFrame[i] = &Picture10[i]->addFigure(Figure::Kind::Rectangle);
+        BrushFrame[i]->setBorderColor(VbBlue);
+        BrushFrame[i]->setBorderWidth(3);
     }
     for (int i = 0; i < 2; ++i)
         Picture16[i] = makeBox(QStringLiteral("Picture16_%1").arg(i), MBottomPencilTool);
@@ -268,17 +277,21 @@ void Form1::connectHandlers()
 {
     connect(Caption, &CaptionBar::closeClicked, this, &QWidget::close);
     connect(Caption, &CaptionBar::minimiseClicked, this, &QWidget::showMinimized);
+    connectCanvasHandlers();
+    connectToolPanelHandlers();
+    connectDrawingHandlers();
+    connectBrowserHandlers();
+    connectFillHandlers();
+    connectEraserHandlers();
+    connectSaveHandlers();
+    connectImportHandlers();
+    connectTextHandlers();
+}
 
-    // canvas
-    connect(DrawingBox, &PictureBox::mouseDown, this, &Form1::DrawingBox_MouseDown);
-    connect(DrawingBox, &PictureBox::mouseMove, this, &Form1::DrawingBox_MouseMove);
-    connect(DrawingBox, &PictureBox::mouseUp, this, &Form1::DrawingBox_MouseUp);
-    connect(DrawingBox, &PictureBox::clicked, this, &Form1::DrawingBox_Click);
-    connect(DrawingBox, &PictureBox::doubleClicked, this, &Form1::DrawingBox_DblClick);
-    connect(DrawingBox, &PictureBox::lostFocus, this, &Form1::DrawingBox_LostFocus);
-    connect(DrawingArea, &PictureBox::clicked, this, &Form1::DrawingArea_Click);
-
-    // tool panel
+// The hover looks of the tool panel go back to normal on its own surface and
+// whenever the pointer leaves one of its buttons.
+void Form1::connectToolPanelHandlers()
+{
     connect(ToolBox, &PictureBox::mouseMove, this, [this] { ToolBox_MouseMove(); });
     for (int i = 0; i < Category::Count; ++i) {
         connect(ToolBoxInsideBox[i], &PictureBox::clicked, this, [this, i] { ToolBoxInsideBox_Click(i); });
@@ -291,28 +304,14 @@ void Form1::connectHandlers()
     connect(Picture15, &PictureBox::mouseMove, this, [this] { Picture15_MouseMove(); });
     connect(Picture17, &PictureBox::mouseDown, this, [this](int button) { Picture17_MouseDown(button); });
     connect(Picture17, &PictureBox::mouseMove, this, [this] { Picture17_MouseMove(); });
+    for (PictureBox *b : ToolBoxInsideBox)
+        connect(b, &PictureBox::pointerLeft, this, [this] { ToolBox_MouseMove(); });
+    for (PictureBox *b : {Picture8, Picture19, Picture34, Picture15, Picture17})
+        connect(b, &PictureBox::pointerLeft, this, [this] { ToolBox_MouseMove(); });
+}
 
-    // Drawing panel
-    connect(MBottomPencilTool, &PictureBox::mouseMove, this, [this] { MBottomPencilTool_MouseMove(); });
-    for (int i = 0; i < Shape::Count; ++i) {
-        connect(MDrawingControl[i], &PictureBox::clicked, this, [this, i] { MDrawingControl_Click(i); });
-        connect(MDrawingControl[i], &PictureBox::mouseMove, this, [this, i] { MDrawingControl_MouseMove(i); });
-    }
-    for (int i = 0; i < 3; ++i) {
-        connect(MDrawWidth[i], &PictureBox::clicked, this, [this, i] { MDrawWidth_Click(i); });
-        connect(MDrawWidth[i], &PictureBox::mouseMove, this, [this, i] { MDrawWidth_MouseMove(i); });
-    }
-    for (int i = 0; i < 2; ++i) {
-        connect(MPickTool[i], &PictureBox::clicked, this, [this, i] { MPickTool_Click(i); });
-        connect(MPickTool[i], &PictureBox::mouseMove, this, [this, i] { MPickTool_MouseMove(i); });
-        connect(Picture16[i], &PictureBox::clicked, this, [this, i] { Picture16_Click(i); });
-        connect(Picture16[i], &PictureBox::mouseMove, this, [this, i] { Picture16_MouseMove(i); });
-    }
-    for (int i = 1; i <= 10; ++i)
-        connect(Picture10[i], &PictureBox::clicked, this, [this, i] { Picture10_Click(i); });
-    connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
-
-    // library browser
+void Form1::connectBrowserHandlers()
+{
     connect(BackGround, &PictureBox::mouseMove, this, [this] { BackGround_MouseMove(); });
     for (int i = 1; i <= 6; ++i) {
         PictureBox *thumb = Picture3[i];
@@ -323,6 +322,7 @@ void Form1::connectHandlers()
         connect(thumb, &PictureBox::mouseUp, this,
                 [this, i](int b, int s, double x, double y) { Picture3_MouseUp(i, b, s, x, y); });
         connect(thumb, &PictureBox::clicked, this, [this, i] { Picture3_Click(i); });
+        connect(thumb, &PictureBox::pointerLeft, this, [this] { BackGround_MouseMove(); });
     }
     for (int i = 0; i < 2; ++i) {
         connect(Picture4[i], &PictureBox::clicked, this, [this, i] { Picture4_Click(i); });
@@ -331,17 +331,13 @@ void Form1::connectHandlers()
         connect(Picture5[i], &PictureBox::mouseMove, this, [this, i] { Picture5_MouseMove(i); });
         connect(Picture5[i], &PictureBox::mouseDown, this, [this, i] { Picture5_MouseDown(i); });
         connect(Picture5[i], &PictureBox::mouseUp, this, [this, i] { Picture5_MouseUp(i); });
+        for (PictureBox *arrow : {Picture4[i], Picture5[i]})
+            connect(arrow, &PictureBox::pointerLeft, this, [this] { BackGround_MouseMove(); });
     }
     connect(Picture36, &PictureBox::mouseDown, this, &Form1::Picture36_MouseDown);
     connect(Picture36, &PictureBox::mouseMove, this, &Form1::Picture36_MouseMove);
     connect(Picture36, &PictureBox::keyDown, this, &Form1::Picture36_KeyDown);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-
-    connectFillHandlers();
-    connectEraserHandlers();
-    connectSaveHandlers();
-    connectImportHandlers();
-    connectTextHandlers();
 }
 
 // The exit key is served by the window and by each of its controls that can

@@ -5,16 +5,19 @@
 //   Form1.cpp          construction, start-up, keys and closing
 //   Form1_Layout.cpp   placing every control and painting the skin
 //   Form1_Palette.cpp  the ten category buttons and the group switches
-//   Form1_Canvas.cpp   the canvas's mouse events and their dispatch
-//   Form1_Drawing.cpp  pencil, shapes, paint brush, pen width and colours
+//   Form1_Canvas.cpp   the canvas's mouse events, dispatched to the tools
+//   Form1_Drawing.cpp  the Drawing panel: instruments, shapes, pen width,
+//                      brushes, and the two colour buttons
 //   Form1_Library.cpp  library listings and the pager
 //   Form1_Browser.cpp  the library browser: arrows, drags, drops, music
-//   Form1_Fill.cpp     the fill bucket and tile, swatches, the fill-style window
-//   Form1_Eraser.cpp   the standard eraser and the magic erasers' wipes
+//   Form1_Fill.cpp     the Fill panel: instruments, swatches, the fill-style window
+//   Form1_Eraser.cpp   the Eraser panel: the two erasers, patterns, the size
 //   Form1_Save.cpp     "Save": the pictures and the web page
 //   Form1_CanvasMenu.cpp the canvas menu: wallpaper, animations, selection, jump page
 //   Form1_Import.cpp   "Open" and "Help": the import window and the help window
 //   Form1_Text.cpp     the text panel's controls and the fancy-text button
+// The canvas tools themselves live in src/tools and see the window only
+// through Form1CanvasContext.
 #include "library/ImportHost.h"
 #include "library/LibraryPages.h"
 #include "document/WebPage.h"
@@ -23,7 +26,11 @@
 #include "platform/Surface.h"
 #include "shell/AppState.h"
 #include "shell/Layout.h"
-#include "tools/CanvasAnimation.h"
+#include "tools/CanvasChanges.h"
+#include "tools/Erasers.h"
+#include "tools/FillTool.h"
+#include "tools/PaintBrush.h"
+#include "tools/Pencil.h"
 
 #include <QCursor>
 #include <QImage>
@@ -31,7 +38,6 @@
 #include <QWidget>
 #include <array>
 #include <memory>
-#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -44,6 +50,7 @@ namespace brivo {
 
 class CaptionBar;
 class Dialog;
+class Form1CanvasContext;
 class Form5;
 class Form4;
 class Form7;
@@ -105,6 +112,7 @@ public:
     PictureBox *Pic10 = nullptr;
     std::array<PictureBox *, 11> Picture10{}; // brush slots 1..10
     std::array<Figure *, 11> Image3{};        // brush pictures 1..10
+    std::array<Figure *, 11> BrushFrame{};    // the chosen brush's frame, slots 1..10
     std::array<PictureBox *, 2> Picture16{};  // brush pages
 
     // browser panel
@@ -225,6 +233,14 @@ public:
     void HideCurveTool();
 
     // ------------------------------------------------------------ canvas (Form1_Canvas.cpp)
+    // The one entry point for changes to the canvas picture.
+    CanvasChanges &canvasChanges() { return *canvasChanges_; }
+    // The window as the canvas tools see it.
+    CanvasContext &canvasContext();
+    // A wipe or a pattern sweep is still running on the canvas.
+    bool canvasAnimationRunning() const { return canvasChanges_->animating(); }
+    // Ends a running wipe or pattern sweep at once, with its last picture.
+    void finishCanvasAnimation() { canvasChanges_->finishAnimation(); }
     void DrawingBox_MouseDown(int Button, int Shift, double X, double Y);
     void DrawingBox_MouseMove(int Button, int Shift, double X, double Y);
     void DrawingBox_MouseUp(int Button, int Shift, double X, double Y);
@@ -301,7 +317,6 @@ public:
     void Picture16_MouseMove(int Index);
     void Picture15_MouseDown(int Button);
     void Picture17_MouseDown(int Button);
-    void PolygonDraw(bool draw);
 
     // ------------------------------------------------------------ library (Form1_Library.cpp)
     void GetFolderList(const QString &FolderSpec);
@@ -355,10 +370,6 @@ public:
     void Picture13_MouseMove(int Index);
     void Picture14_MouseMove(int Index);
     void FillColour_MouseMove();
-    // Fills the area around the canvas point (X, Y), in twips, with the
-    // swatch `pic`: one colour for the plain swatch of the bucket, its
-    // picture repeated otherwise.
-    void Pic_Flood(std::int16_t Num, int X, int Y, PictureBox *pic);
     // The fill-style window, prepared in the fill colour and shown modally
     // over this window; it returns at once, the window's buttons finish.
     Form7 *openFillStyleWindow();
@@ -373,20 +384,8 @@ public:
     void EraserToolBox_MouseMove();
     void Slider1_Change();
     void Slider1_MouseMove();
-    // The outline pattern: the picture becomes black outlines on white,
-    // sweeping in from the left.
-    void Pic_Outline();
-    // The eraser branches of the canvas events.
-    void eraserMouseDown(int Button, double X, double Y);
-    void eraserMouseMove(int Button, double X, double Y);
-    void eraserSquareFollows(double X, double Y);
-    void eraserMouseUp(int Button);
     // Side of the eraser square in twips.
     double eraserSideTwips() const;
-    // A wipe or a pattern sweep is still running on the canvas.
-    bool canvasAnimationRunning() const;
-    // Ends a running wipe or pattern sweep at once, with its last picture.
-    void finishCanvasAnimation();
 
     // ------------------------------------------------------------ text (Form1_Text.cpp)
     // Text boxes, the text panel's behaviour, fancy text and the selection rectangle.
@@ -418,7 +417,12 @@ private:
     void createTextTools();
     void connectTextHandlers();
     void loadTextPanel();
+    // The handlers, panel by panel.
     void connectHandlers();
+    void connectCanvasHandlers();
+    void connectToolPanelHandlers();
+    void connectDrawingHandlers();
+    void connectBrowserHandlers();
     void watchExitShortcut();
     void endProgram();
     bool saveFromCloseQuestion();
@@ -429,6 +433,19 @@ private:
     static void paintGroup(PictureBox *const *boxes, int count, const QImage &look);
     void loadSkinStrips();
     QImage skinStrip(int n) const;
+    // The steps of MBottomPencilSetting, panel by panel.
+    void startWithoutEraser();
+    void placeContainer();
+    void placeDrawingPanel();
+    void placeToolPanel();
+    void placeCanvas();
+    void placeBrowserPanel();
+    void hideCanvasPreviews();
+    void placeFillPanel();
+    void placeColourButtons();
+    void placeEraserPanel();
+    void placeMagicEraserPatterns();
+    void placeTextPanel();
 
     // Button looks shared by the groups of buttons: the chosen button shows
     // the selected look and is disabled; the one it replaces is enabled and
@@ -455,16 +472,19 @@ private:
     double screenWidthTwips() const { return pixelsToTwips(width()); }
     double screenHeightTwips() const { return pixelsToTwips(height()); }
 
-    // drawing helpers (Form1_Drawing.cpp)
-    void pencilMouseDown(int Button, double X, double Y);
-    void pencilMouseMove(int Button, double X, double Y);
-    void pencilMouseUp(int Button, double X, double Y);
-    void brushStamp(double X, double Y);
-    void trackPolygon(int Button, double X, double Y);
-    void closePolygon(bool filledUnlessPlain);
-    void rubberBand(Figure &shape, double X, double Y);
+    // canvas (Form1_Canvas.cpp)
+    // The tool of the Drawing category's chosen instrument, and of the
+    // Eraser category's chosen eraser.
+    CanvasTool &drawingTool();
+    EraserTool &eraserTool();
+    // A category change completes a running wipe or sweep, and the tools of
+    // the category left put their figures away.
+    void leaveCanvasTools(int chosen);
+
+    // drawing panel (Form1_Drawing.cpp)
     void setPreviewColor(VbColor color);
-    bool isPolygonKind() const;
+    // The chosen brush's slot shows its frame, on the brush's own page only.
+    void showChosenBrush();
 
     // saving (Form1_Save.cpp)
     void connectSaveHandlers();
@@ -480,31 +500,34 @@ private:
     // open and help (Form1_Import.cpp)
     void connectImportHandlers();
 
-    // fill tools (Form1_Fill.cpp)
+    // fill panel (Form1_Fill.cpp)
     void connectFillHandlers();
     void recolourFillSwatches();
     QString fillGalleryName() const;
-    void sweepPattern(std::vector<Span> spans, const QImage &pattern);
+    // Shows the current page of the chosen instrument's swatches, tinted for
+    // the bucket, with the chosen swatch's look where it lies.
+    void showFillPage();
+    void showChosenSwatch();
 
-    // erasers (Form1_Eraser.cpp)
+    // eraser panel (Form1_Eraser.cpp)
     void connectEraserHandlers();
-    void eraseUnderSquare(int Button, bool pressed);
-    void startMagicEraser();
-    void runClockWipe();
-    void runFanWipe();
-    void runFigureWipe(int figure);
-    void endMagicWipe();
-    QRectF eraserSquareRect() const;
-
     // Handles the eraser's pointer over the caption and the slider.
     void watchEraserPointer(QObject *watched, QEvent *event);
-    void showInvisibleCursor();
 
     QString lastSaveFolder_; // where the last save went; empty before the first
-    CanvasAnimation canvasAnimation_; // the running wipe or pattern sweep
     Form7 *form7_ = nullptr;
-    std::optional<QCursor> noneCursor_; // the invisible cursor over the canvas while erasing
-    bool noneCursorTried_ = false;
+    // The swatches on show as they were read, before any tint.
+    std::array<QImage, 7> swatchPictures_;
+
+    // The canvas-change entry point and the context come before the tools:
+    // a tool's open action ends, when the tool goes, into a living entry point.
+    std::unique_ptr<CanvasChanges> canvasChanges_;
+    std::unique_ptr<Form1CanvasContext> canvasContext_;
+    Pencil pencil_{State};
+    PaintBrush paintBrush_{State, Image4};
+    FillTool fill_{State};
+    StandardEraser standardEraser_;
+    MagicEraser magicEraser_{State};
 
     std::unique_ptr<TextHostAdapter> textHost_;
     std::unique_ptr<TextTools> text_;

@@ -211,6 +211,7 @@ void Form1::dropBackground()
 {
     if (Dup.isNull() || Dup.Image().isNull())
         return;
+    CanvasChange drop = canvasChanges().begin(); // a running wipe ends first
     Surface &canvas = DrawingBox->surface();
     canvas.PaintPicture(Dup.Image(), 0, 0, canvas.ScaleWidth(), canvas.ScaleHeight(), 0, 0,
                         canvas.fromPx(Dup.pixelWidth()), canvas.fromPx(Dup.pixelHeight()));

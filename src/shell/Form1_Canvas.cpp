@@ -1,82 +1,120 @@
 // The canvas's mouse events. Each handler runs its branches in a fixed order;
-// every branch tests its own condition, so one event may serve several.
+// every branch tests its own condition, so one event may serve several, and
+// hands the event to its tool with the canvas context.
 #include "shell/Form1.h"
 
+#include "shell/Form1CanvasContext.h"
 #include "tools/MarqueeTool.h"
 #include "tools/TextBoxTool.h"
 
 #include <QLabel>
-#include <cmath>
 
 namespace brivo {
 
-void Form1::DrawingBox_MouseDown(int Button, int, double X, double Y)
+void Form1::connectCanvasHandlers()
 {
-    Surface &canvas = DrawingBox->surface();
-    // A pattern still sweeping is completed before anything else is drawn.
-    finishCanvasAnimation();
+    connect(DrawingBox, &PictureBox::mouseDown, this, &Form1::DrawingBox_MouseDown);
+    connect(DrawingBox, &PictureBox::mouseMove, this, &Form1::DrawingBox_MouseMove);
+    connect(DrawingBox, &PictureBox::mouseUp, this, &Form1::DrawingBox_MouseUp);
+    connect(DrawingBox, &PictureBox::clicked, this, &Form1::DrawingBox_Click);
+    connect(DrawingBox, &PictureBox::doubleClicked, this, &Form1::DrawingBox_DblClick);
+    connect(DrawingBox, &PictureBox::lostFocus, this, &Form1::DrawingBox_LostFocus);
+    connect(DrawingArea, &PictureBox::clicked, this, &Form1::DrawingArea_Click);
+}
+
+CanvasContext &Form1::canvasContext() { return *canvasContext_; }
+
+CanvasTool &Form1::drawingTool()
+{
+    if (State.CurrentPickTool == PaintBrushTool)
+        return paintBrush_;
+    return pencil_;
+}
+
+EraserTool &Form1::eraserTool()
+{
+    if (State.CurrentEraser.toInt() == EraserKind::Magic)
+        return magicEraser_;
+    return standardEraser_;
+}
+
+void Form1::leaveCanvasTools(int chosen)
+{
+    canvasChanges_->finishAnimation();
+    if (chosen != Category::Eraser)
+        eraserTool().leave(canvasContext());
+}
+
+void Form1::DrawingBox_MouseDown(int Button, int Shift, double X, double Y)
+{
+    const CanvasEvent e{Button, Shift, X, Y};
+    CanvasContext &tools = canvasContext();
+    const int category = State.CurrentCategory;
+    // A pattern still sweeping is completed before anything else happens.
+    canvasChanges_->finishAnimation();
     // 1. The browser's status line is cleared.
     Label3->clear();
     // 2. Sticker: the marquee starts.
-    if (Button == LeftButton && State.CurrentCategory == Category::Sticker)
-        marquee_->press(X, Y);
+    if (Button == LeftButton && category == Category::Sticker)
+        marquee_->press(tools, e);
     // 3. The canvas takes the tools' colours.
-    canvas.ForeColor = LineColor();
-    canvas.FillColor = FillColor();
+    tools.picture().ForeColor = LineColor();
+    tools.picture().FillColor = FillColor();
     // 4. Magic stamps paint here when they come.
-    // 5. Erasers.
-    if (State.CurrentCategory == Category::Eraser)
-        eraserMouseDown(Button, X, Y);
+    // 5. Erasers, with the left or the right button.
+    if (category == Category::Eraser)
+        eraserTool().press(tools, e);
     // 6. Drawing.
-    if (Button == LeftButton && State.CurrentCategory == Category::Drawing)
-        pencilMouseDown(Button, X, Y);
+    if (Button == LeftButton && category == Category::Drawing)
+        drawingTool().press(tools, e);
     // 7. Fills, with any button.
-    if (State.CurrentCategory == Category::Fill && State.CurrentFillSwatch != 0 &&
-        State.CurrentFillSwatch < static_cast<int>(Picture14.size())) {
-        playSound(QStringLiteral("EraserMove.wav"));
-        Pic_Flood(0, static_cast<int>(std::nearbyint(X)), static_cast<int>(std::nearbyint(Y)),
-                  Picture14[State.CurrentFillSwatch]);
-        playSound(QStringLiteral("PencilTool.wav"));
-    }
+    if (category == Category::Fill)
+        fill_.press(tools, e);
     // 8. Text: a press opens a text box, or closes the open one. Any other
     // right-button press takes the selection rectangle away.
-    const bool opened = State.CurrentCategory == Category::Text && textBoxTool_->press(X, Y);
+    const bool opened = category == Category::Text && textBoxTool_->press(X, Y);
     if (!opened && Button == RightButton)
         hideSelectionRectangle();
 }
 
-void Form1::DrawingBox_MouseMove(int Button, int, double X, double Y)
+void Form1::DrawingBox_MouseMove(int Button, int Shift, double X, double Y)
 {
+    const CanvasEvent e{Button, Shift, X, Y};
+    CanvasContext &tools = canvasContext();
+    const int category = State.CurrentCategory;
     // 1. Sticker: the marquee follows the pointer.
-    if ((Button & LeftButton) && State.CurrentCategory == Category::Sticker)
-        marquee_->move(X, Y);
+    if ((Button & LeftButton) && category == Category::Sticker)
+        marquee_->move(tools, e);
     // 2. Moving over the canvas ends a music preview.
     if (State.MusicPreviewSlot != -1) {
         playSound(QStringLiteral("Sound.wav"));
         State.MusicPreviewSlot = -1;
     }
     // 4. The standard eraser erases where its square stands.
-    if (State.CurrentCategory == Category::Eraser)
-        eraserMouseMove(Button, X, Y);
+    if (category == Category::Eraser)
+        eraserTool().move(tools, e);
     // 5. Drawing.
-    if (State.CurrentCategory == Category::Drawing)
-        pencilMouseMove(Button, X, Y);
-    // 6. The eraser square follows the pointer.
-    if (State.CurrentCategory == Category::Eraser)
-        eraserSquareFollows(X, Y);
+    if (category == Category::Drawing)
+        drawingTool().move(tools, e);
+    // 6. The eraser's square follows the pointer.
+    if (category == Category::Eraser)
+        eraserTool().follow(tools, e);
 }
 
-void Form1::DrawingBox_MouseUp(int Button, int, double X, double Y)
+void Form1::DrawingBox_MouseUp(int Button, int Shift, double X, double Y)
 {
+    const CanvasEvent e{Button, Shift, X, Y};
+    CanvasContext &tools = canvasContext();
+    const int category = State.CurrentCategory;
     // 1. Sticker: the marquee is kept or dropped.
-    if (Button == LeftButton && State.CurrentCategory == Category::Sticker)
-        marquee_->release();
-    // 2. Drawing with the pencil: the shape is finished.
-    if (Button == LeftButton && State.CurrentCategory == Category::Drawing && State.CurrentPickTool == PencilTool)
-        pencilMouseUp(Button, X, Y);
-    // 3. The standard eraser is lifted.
-    if (State.CurrentCategory == Category::Eraser)
-        eraserMouseUp(Button);
+    if (Button == LeftButton && category == Category::Sticker)
+        marquee_->release(tools, e);
+    // 2. Drawing: the shape or the stroke is finished.
+    if (Button == LeftButton && category == Category::Drawing)
+        drawingTool().release(tools, e);
+    // 3. The eraser is lifted.
+    if (category == Category::Eraser)
+        eraserTool().release(tools, e);
     // 4. The canvas menu.
     if (Button == RightButton)
         showCanvasMenu();
@@ -85,22 +123,20 @@ void Form1::DrawingBox_MouseUp(int Button, int, double X, double Y)
 void Form1::DrawingBox_Click()
 {
     hideSelectionRectangle();
-    if (State.CurrentCategory == Category::Drawing && State.CurrentPickTool == PaintBrushTool &&
-        State.CurrentBrush != 0)
-        playSound(QStringLiteral("PencilTool.wav"));
+    if (State.CurrentCategory == Category::Drawing)
+        drawingTool().click(canvasContext());
 }
 
 void Form1::DrawingBox_DblClick()
 {
-    if (State.CurrentCategory == Category::Drawing && isPolygonKind() && State.PolygonOpen)
-        closePolygon(State.CurrentShapeKind != Shape::Polygon);
+    if (State.CurrentCategory == Category::Drawing)
+        drawingTool().doubleClick(canvasContext());
 }
 
 void Form1::DrawingBox_LostFocus()
 {
-    // Whatever the category: any kind but the plain polygon counts as filled.
-    if (State.PolygonOpen)
-        closePolygon(State.CurrentShapeKind != Shape::Polygon);
+    // Whatever the category, an open polygon is closed.
+    pencil_.focusLost(canvasContext());
 }
 
 // Presses on the disabled canvas reach its frame; while a wipe runs the

@@ -1,5 +1,6 @@
-// The Drawing category: pencil and shapes, the paint brush, the pen width
-// and the two colour buttons.
+// The Drawing panel: the two instruments, the shape kinds, the pen width, the
+// brush pages, and the two colour buttons of the tool panel. The pencil and
+// the brush themselves are tools (tools/Pencil.h, tools/PaintBrush.h).
 #include "shell/Form1.h"
 
 #include "library/LibraryFolders.h"
@@ -8,201 +9,39 @@
 
 #include <QLineEdit>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 
 namespace brivo {
 
-namespace {
-
-// Stored coordinates are whole numbers, rounded half to even.
-std::int32_t roundStored(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
-
-} // namespace
-
-bool Form1::isPolygonKind() const
+void Form1::connectDrawingHandlers()
 {
-    return State.CurrentShapeKind == Shape::Polygon || State.CurrentShapeKind == Shape::FilledPolygon;
-}
-
-// ---------------------------------------------------------------- canvas gestures
-
-void Form1::pencilMouseDown(int, double X, double Y)
-{
-    if (State.CurrentPickTool == PaintBrushTool) {
-        if (State.CurrentBrush != 0) {
-            brushStamp(X, Y);
-            playSound(QStringLiteral("EraserMove.wav"));
-        }
-        return;
+    connect(MBottomPencilTool, &PictureBox::mouseMove, this, [this] { MBottomPencilTool_MouseMove(); });
+    for (int i = 0; i < Shape::Count; ++i) {
+        connect(MDrawingControl[i], &PictureBox::clicked, this, [this, i] { MDrawingControl_Click(i); });
+        connect(MDrawingControl[i], &PictureBox::mouseMove, this, [this, i] { MDrawingControl_MouseMove(i); });
     }
-    if (State.CurrentPickTool != PencilTool)
-        return;
-    switch (State.CurrentShapeKind) {
-    case Shape::FreeHand:
-        State.AnchorX = static_cast<float>(X);
-        State.AnchorY = roundStored(Y);
-        playSound(QStringLiteral("EraserMove.wav"));
-        break;
-    case Shape::Line:
-        Line1->setEnds(X, Y, X, Y);
-        Line1->setVisible(true);
-        playSound(QStringLiteral("EraserMove.wav"));
-        break;
-    case Shape::Rectangle:
-    case Shape::FilledRectangle:
-    case Shape::Circle:
-    case Shape::FilledCircle: {
-        const bool box = State.CurrentShapeKind == Shape::Rectangle || State.CurrentShapeKind == Shape::FilledRectangle;
-        Figure &band = box ? *Shape1 : *Shape2;
-        band.setBounds(X, Y, 0, 0);
-        band.setVisible(true);
-        State.AnchorX = static_cast<float>(X);
-        State.AnchorY = roundStored(Y);
-        playSound(QStringLiteral("EraserMove.wav"));
-        break;
+    for (int i = 0; i < 3; ++i) {
+        connect(MDrawWidth[i], &PictureBox::clicked, this, [this, i] { MDrawWidth_Click(i); });
+        connect(MDrawWidth[i], &PictureBox::mouseMove, this, [this, i] { MDrawWidth_MouseMove(i); });
     }
-    case Shape::Polygon:
-    case Shape::FilledPolygon:
-        if (!State.PolygonOpen) {
-            State.PolygonPoints.assign(1, QPoint(roundStored(X), roundStored(Y)));
-            State.PolygonOpen = true;
-            State.PolygonTracking = true;
-            Line1->setEnds(X, Y, X, Y);
-            Line1->setVisible(true);
-            playSound(QStringLiteral("EraserMove.wav"));
-        } else {
-            State.PolygonPoints.push_back(QPoint(roundStored(X), roundStored(Y)));
-            const QPointF a = Line1->end1();
-            const QPointF b = Line1->end2();
-            DrawingBox->surface().Line(a.x(), a.y(), b.x(), b.y(), LineColor());
-            Line1->setEnds(X, Y, X, Y);
-        }
-        break;
-    default: break;
+    for (int i = 0; i < 2; ++i) {
+        connect(MPickTool[i], &PictureBox::clicked, this, [this, i] { MPickTool_Click(i); });
+        connect(MPickTool[i], &PictureBox::mouseMove, this, [this, i] { MPickTool_MouseMove(i); });
+        connect(Picture16[i], &PictureBox::clicked, this, [this, i] { Picture16_Click(i); });
+        connect(Picture16[i], &PictureBox::mouseMove, this, [this, i] { Picture16_MouseMove(i); });
     }
-}
-
-void Form1::pencilMouseMove(int Button, double X, double Y)
-{
-    const bool left = (Button & LeftButton) != 0;
-    if (State.CurrentPickTool == PaintBrushTool) {
-        if (left && State.CurrentBrush != 0)
-            brushStamp(X, Y);
-        return;
-    }
-    if (State.CurrentPickTool != PencilTool)
-        return;
-    if (State.PolygonTracking && isPolygonKind())
-        trackPolygon(Button, X, Y);
-    if (!left)
-        return;
-    switch (State.CurrentShapeKind) {
-    case Shape::FreeHand:
-        DrawingBox->surface().Line(State.AnchorX, State.AnchorY, X, Y);
-        State.AnchorX = static_cast<float>(X);
-        State.AnchorY = roundStored(Y);
-        break;
-    case Shape::Line: Line1->setEnd2(X, Y); break;
-    case Shape::Rectangle:
-    case Shape::FilledRectangle: rubberBand(*Shape1, X, Y); break;
-    case Shape::Circle:
-    case Shape::FilledCircle: rubberBand(*Shape2, X, Y); break;
-    default: break;
-    }
-}
-
-void Form1::rubberBand(Figure &shape, double X, double Y)
-{
-    double left = State.AnchorX;
-    double width = X - State.AnchorX;
-    if (X < State.AnchorX) {
-        left = X;
-        width = State.AnchorX - X;
-    }
-    double top = State.AnchorY;
-    double height = Y - State.AnchorY;
-    if (Y < State.AnchorY) {
-        top = Y;
-        height = State.AnchorY - Y;
-    }
-    shape.setBounds(left, top, width, height);
-}
-
-void Form1::trackPolygon(int Button, double X, double Y)
-{
-    if (State.PolygonPoints.size() == 1) {
-        State.PolygonPoints.push_back(State.PolygonPoints.front());
-        if (Button & LeftButton)
-            Line1->setEnd1(X, Y);
-    }
-    State.PolygonPoints.back() = QPoint(roundStored(X), roundStored(Y));
-    Line1->setEnd2(X, Y);
-}
-
-void Form1::pencilMouseUp(int, double, double)
-{
-    Surface &canvas = DrawingBox->surface();
-    switch (State.CurrentShapeKind) {
-    case Shape::FreeHand: playSound(QStringLiteral("Sticker.wav")); break;
-    case Shape::Line: {
-        const QPointF a = Line1->end1();
-        const QPointF b = Line1->end2();
-        canvas.Line(a.x(), a.y(), b.x(), b.y());
-        Line1->setVisible(false);
-        playSound(QStringLiteral("Sticker.wav"));
-        break;
-    }
-    case Shape::Rectangle:
-    case Shape::FilledRectangle:
-        canvas.FillStyle_ = State.CurrentShapeKind == Shape::Rectangle ? FillStyle::Transparent : FilledShapeStyle();
-        canvas.LineBox(Shape1->Left(), Shape1->Top(), Shape1->Left() + Shape1->Width(),
-                       Shape1->Top() + Shape1->Height());
-        Shape1->setVisible(false);
-        playSound(QStringLiteral("Sticker.wav"));
-        break;
-    case Shape::Circle:
-    case Shape::FilledCircle: {
-        canvas.FillStyle_ = State.CurrentShapeKind == Shape::Circle ? FillStyle::Transparent : FilledShapeStyle();
-        const double W = Shape2->Width();
-        const double H = Shape2->Height();
-        // A rubber band without width has no proportions: nothing is drawn.
-        if (W > 0) {
-            const double radius = H >= W ? H / 2 : W / 2;
-            canvas.Circle(Shape2->Left() + W / 2, Shape2->Top() + H / 2, radius, (H / 2) / (W / 2));
-        }
-        Shape2->setVisible(false);
-        playSound(QStringLiteral("Sticker.wav"));
-        break;
-    }
-    default: break;
-    }
-}
-
-void Form1::closePolygon(bool filled)
-{
-    DrawingBox->surface().FillStyle_ = filled ? FilledShapeStyle() : FillStyle::Transparent;
-    PolygonDraw(true);
-    State.PolygonOpen = false;
-    Line1->setVisible(false);
-    playSound(QStringLiteral("Sticker.wav"));
-}
-
-void Form1::PolygonDraw(bool draw)
-{
-    if (!draw)
-        return;
-    DrawingBox->surface().Polygon(State.PolygonPoints);
-    DrawingBox->update();
-}
-
-void Form1::brushStamp(double X, double Y)
-{
-    if (Image4.isNull())
-        return;
-    const QImage &shown = Image3[State.CurrentBrush]->image();
-    const double w = shown.width();
-    const double h = shown.height();
-    DrawingBox->surface().PaintPicture(Image4, X - w / 2, Y - h / 2, w, h, 0, 0, w, h);
+    for (int i = 1; i <= 10; ++i)
+        connect(Picture10[i], &PictureBox::clicked, this, [this, i] { Picture10_Click(i); });
+    connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+    // A hover look goes back to normal when the pointer leaves its button.
+    auto resetOnLeave = [this](PictureBox *button) {
+        connect(button, &PictureBox::pointerLeft, this, [this] { MBottomPencilTool_MouseMove(); });
+    };
+    std::ranges::for_each(MDrawingControl, resetOnLeave);
+    std::ranges::for_each(MDrawWidth, resetOnLeave);
+    std::ranges::for_each(MPickTool, resetOnLeave);
+    std::ranges::for_each(Picture16, resetOnLeave);
 }
 
 // ---------------------------------------------------------------- panel buttons
@@ -269,7 +108,9 @@ void Form1::Picture10_Click(int Index)
     if (Index < 1 || Index > 10)
         return;
     State.CurrentBrush = static_cast<std::int16_t>(Index);
+    State.CurrentBrushPage = State.CurrentPage;
     Image4 = Image3[Index]->image();
+    showChosenBrush();
     if (Image4.isNull()) {
         DrawingBox->setCustomCursor(nullptr);
         return;
@@ -283,6 +124,19 @@ void Form1::Picture16_Click(int Index)
 {
     stepPage(Picture16.data(), Index);
     ShowLibraryPage(State.CurrentPage, QStringLiteral("Paint Styles"));
+    showChosenBrush();
+}
+
+// The brush stays chosen across pages; its slot looks chosen (framed and
+// taking no clicks) only on the page that holds it.
+void Form1::showChosenBrush()
+{
+    for (int i = 1; i <= 10; ++i) {
+        const bool chosen = i == State.CurrentBrush && State.CurrentPage == State.CurrentBrushPage;
+        BrushFrame[i]->setBounds(0, 0, Picture10[i]->ScaleWidth(), Picture10[i]->ScaleHeight());
+        BrushFrame[i]->setVisible(chosen);
+        Picture10[i]->setEnabled(!chosen);
+    }
 }
 
 void Form1::MPickTool_MouseMove(int Index)

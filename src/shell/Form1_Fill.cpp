@@ -1,24 +1,21 @@
-// The Fill category: the fill bucket with its fill styles tinted in the line
-// colour, the fill tile, the pages of swatches, filling an area of the
-// canvas, and the fill-style window of the filled shapes.
+// The Fill panel: the fill bucket with its fill styles tinted in the line
+// colour, the fill tile, the pages of swatches and the chosen swatch, and the
+// fill-style window of the filled shapes. Filling itself is the fill tool's
+// (tools/FillTool.h).
 #include "shell/Form1.h"
 
 #include "library/LibraryFolders.h"
 #include "tools/FillOperations.h"
 #include "tools/Form7.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace brivo {
 
 namespace {
 
-constexpr std::int16_t FillBucket = 0;
-constexpr std::int16_t FillTile = 1;
-
-// A pattern sweeps across the whole width of the canvas in this time; a
-// narrower area takes its share of it, and a small one fills at once.
-constexpr std::chrono::milliseconds FullWidthSweep{600};
+constexpr std::int16_t FillBucket = FillTool::Bucket;
+constexpr std::int16_t FillTile = FillTool::Tile;
 
 const QString PlainColourSwatch = QStringLiteral("Image001.jpg");
 
@@ -38,6 +35,13 @@ void Form1::connectFillHandlers()
         connect(Picture14[i], &PictureBox::clicked, this, [this, i] { Picture14_Click(i); });
         connect(Picture14[i], &PictureBox::mouseMove, this, [this, i] { Picture14_MouseMove(i); });
     }
+    // A hover look goes back to normal when the pointer leaves its button.
+    auto resetOnLeave = [this](PictureBox *button) {
+        connect(button, &PictureBox::pointerLeft, this, [this] { FillColour_MouseMove(); });
+    };
+    std::ranges::for_each(Picture11, resetOnLeave);
+    std::ranges::for_each(Picture13, resetOnLeave);
+    std::for_each(Picture14.begin() + 1, Picture14.end(), resetOnLeave);
 }
 
 QString Form1::fillGalleryName() const
@@ -51,28 +55,43 @@ void Form1::Picture11_Click(int Index)
 {
     if (Index != FillBucket && Index != FillTile)
         return;
+    // A swatch of the other instrument cannot stay chosen: the look would
+    // show none of this one's as chosen while it filled with that one.
+    const bool otherInstrument = Index != State.CurrentFillTool;
     State.RecolorColor = LineColor();
     State.CurrentPage = 1;
     State.CurrentFillTool = static_cast<std::int16_t>(Index);
     Picture11[FillBucket]->setBorder(Index == FillBucket);
     Picture11[FillTile]->setBorder(Index == FillTile);
-    const QString gallery = fillGalleryName();
-    GetFileList(libraryPath(Globals.AppPath, gallery));
+    GetFileList(libraryPath(Globals.AppPath, fillGalleryName()));
     State.PageCount = pagesOf(BackGroundFiles.size());
     Picture13[0]->setEnabled(false);
     // An empty folder has no next page either.
     Picture13[1]->setEnabled(State.PageCount > 1);
-    ShowLibraryPage(State.CurrentPage, gallery);
-    if (Index == FillBucket)
-        recolourFillSwatches();
+    if (otherInstrument) {
+        State.CurrentFillSwatch = 0;
+        fill_.choose({});
+    }
+    showFillPage();
+    // Like every other group, the fill starts with its first swatch chosen.
+    if (!fill_.hasSwatch())
+        Picture14_Click(1);
 }
 
 void Form1::Picture13_Click(int Index)
 {
     stepPage(Picture13.data(), Index);
+    showFillPage();
+}
+
+void Form1::showFillPage()
+{
     ShowLibraryPage(State.CurrentPage, fillGalleryName());
+    for (int s = 1; s <= 6; ++s)
+        swatchPictures_[s] = Picture14[s]->Tag.isEmpty() ? QImage() : Picture14[s]->surface().Image();
     if (State.CurrentFillTool == FillBucket)
         recolourFillSwatches();
+    showChosenSwatch();
 }
 
 // Each swatch is tinted from its own picture: Dup holds the untinted copy
@@ -88,26 +107,32 @@ void Form1::recolourFillSwatches()
     }
 }
 
-void Form1::retintFillSwatches()
-{
-    ShowLibraryPage(State.CurrentPage, QStringLiteral("Fillstyle"));
-    recolourFillSwatches();
-}
+void Form1::retintFillSwatches() { showFillPage(); }
 
 // ---------------------------------------------------------------- swatches
 
+// The swatch chosen is a picture: it stays the one that fills whichever page
+// is shown, and looks chosen only where it lies.
 void Form1::Picture14_Click(int Index)
 {
-    if (Index < 1 || Index > 6)
+    if (Index < 1 || Index > 6 || swatchPictures_[Index].isNull())
         return;
-    const int old = State.CurrentFillSwatch;
-    if (Index != old && old >= 0 && old <= 6) {
-        Shape7[old]->setBorderColor(VbBlack);
-        Picture14[old]->setEnabled(true);
-    }
-    Shape7[Index]->setBorderColor(VbBlue);
     State.CurrentFillSwatch = static_cast<std::int16_t>(Index);
-    Picture14[Index]->setEnabled(false);
+    State.CurrentFillSwatchPage = State.CurrentPage;
+    const bool plain = Picture14[Index]->Tag.compare(PlainColourSwatch, Qt::CaseInsensitive) == 0;
+    fill_.choose({swatchPictures_[Index], plain && State.CurrentFillTool == FillBucket});
+    showChosenSwatch();
+}
+
+// The chosen swatch's frame is blue and the swatch takes no clicks; every
+// other frame is black.
+void Form1::showChosenSwatch()
+{
+    for (int s = 1; s <= 6; ++s) {
+        const bool chosen = s == State.CurrentFillSwatch && State.CurrentPage == State.CurrentFillSwatchPage;
+        Shape7[s]->setBorderColor(chosen ? VbBlue : VbBlack);
+        Picture14[s]->setEnabled(!chosen);
+    }
 }
 
 void Form1::Picture14_MouseMove(int Index)
@@ -154,61 +179,6 @@ void Form1::FillColour_MouseMove()
     if (swatch >= 0 && swatch <= 6 && Picture14[swatch]->isEnabled())
         Shape7[swatch]->setBorderColor(VbBlack);
     State.HoveredThumbnail = -1;
-}
-
-// ---------------------------------------------------------------- filling
-
-void Form1::Pic_Flood(std::int16_t, int X, int Y, PictureBox *pic)
-{
-    if (!pic)
-        return;
-    Surface &canvas = DrawingBox->surface();
-    const int x = static_cast<int>(std::floor(canvas.toPx(X)));
-    const int y = static_cast<int>(std::floor(canvas.toPx(Y)));
-    const VbColor clicked = canvas.GetPixel(x, y);
-    if (clicked == NoColor)
-        return;
-    const QImage swatch = pic->surface().Image();
-    canvas.FillStyle_ = FillStyle::Solid;
-
-    // The bucket's plain swatch fills with the one colour it shows.
-    const bool plain = State.CurrentFillTool == FillBucket &&
-                       pic->Tag.compare(PlainColourSwatch, Qt::CaseInsensitive) == 0;
-    if (plain) {
-        canvas.FillColor = fromQRgb(swatch.pixel(0, 0));
-        canvas.ExtFloodFill(x, y, clicked);
-        return;
-    }
-
-    // A pattern first floods the area in the marker colour, then sweeps over
-    // exactly the pixels the flood reached: the canvas's edges included, and
-    // pixels elsewhere that happen to have the marker colour left alone.
-    canvas.FillColor = FillMarkerColor;
-    sweepPattern(canvas.ExtFloodFill(x, y, clicked), swatch);
-}
-
-void Form1::sweepPattern(std::vector<Span> spans, const QImage &pattern)
-{
-    const QRect area = boundsOf(spans);
-    if (area.isEmpty() || pattern.isNull())
-        return;
-    const int canvasWidth = std::max(DrawingBox->surface().pixelWidth(), 1);
-    const auto duration = FullWidthSweep * area.width() / canvasWidth;
-    auto nextColumn = std::make_shared<int>(area.left());
-    auto paintUpTo = [this, spans = std::move(spans), tile = pattern.convertToFormat(QImage::Format_RGB32), area,
-                      nextColumn](double progress) {
-        const int upTo = area.left() + static_cast<int>(std::ceil(progress * area.width()));
-        if (upTo <= *nextColumn)
-            return;
-        Surface &canvas = DrawingBox->surface();
-        canvas.notifyChanged(paintPatternInSpans(canvas.mutableImage(), spans, tile, *nextColumn, upTo));
-        *nextColumn = upTo;
-    };
-    if (duration < 2 * CanvasAnimation::FrameInterval) {
-        paintUpTo(1.0);
-        return;
-    }
-    canvasAnimation_.start(duration, std::move(paintUpTo));
 }
 
 // ---------------------------------------------------------------- fill-style window

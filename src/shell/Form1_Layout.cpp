@@ -104,19 +104,52 @@ void Form1::MBottomPencilSetting()
     loadSkinStrips();
     const QSizeF windowTwips(pixelsToTwips(width()), pixelsToTwips(height()));
     layout_ = computeMainLayout(windowTwips);
-    const MainLayout &L = layout_;
 
     // 1. The text box's parts start hidden; no eraser is chosen yet.
+    startWithoutEraser();
+    // 2. The window, the container, the tool panel and the Drawing panel.
+    placeContainer();
+    // 3-4. The Drawing panel's three looks, its buttons and the brush slots.
+    placeDrawingPanel();
+    // 5-6. The tool panel's three looks, "Open", "Help", "Save" and the ten
+    // category buttons.
+    placeToolPanel();
+    // 7. The canvas and its hidden companions.
+    placeCanvas();
+    // 8. The library browser.
+    placeBrowserPanel();
+    // 9. The canvas's previews and the brush area start hidden.
+    hideCanvasPreviews();
+    // 10. The fill panel.
+    placeFillPanel();
+    // 11. The two colour buttons.
+    placeColourButtons();
+    // 12. The eraser panel.
+    placeEraserPanel();
+    // 13. The magic-eraser area and its five patterns.
+    placeMagicEraserPatterns();
+    // 14. The text panel.
+    placeTextPanel();
+    // 15. The letter sheets of fancy text.
+    GetFontFileList(libraryPath(Globals.AppPath, QStringLiteral("Text")));
+}
+
+void Form1::startWithoutEraser()
+{
     State.HoveredEraser = -1;
     State.CurrentEraser = -1;
     State.CurrentMagicEraser = -1;
+}
 
-    // 2. The window, the container, the tool panel and the Drawing panel.
+void Form1::placeContainer()
+{
     Picture1->setGeometry(0, TitleBarHeight, width(), height());
-    place(ToolBox, L.ToolBox);
-    place(MBottomPencilTool, L.SubPanel);
+    place(ToolBox, layout_.ToolBox);
+    place(MBottomPencilTool, layout_.SubPanel);
+}
 
-    // 3. The Drawing panel's three looks and the brush area's picture.
+void Form1::placeDrawingPanel()
+{
     const QSize panel = MBottomPencilTool->size();
     for (Surface *look : {&MPicture1, &MPicture2, &MPicture3, &MPicture4}) {
         *look = Surface(panel.width(), panel.height());
@@ -128,8 +161,7 @@ void Form1::MBottomPencilSetting()
     prepareLook(9, MPicture4);
     MBottomPencilTool->surface().setImage(MPicture1.Image());
 
-    // 4. The Drawing panel's buttons and the ten brush slots.
-    const DrawingPanelLayout &D = L.drawing;
+    const DrawingPanelLayout &D = layout_.drawing;
     for (int i = 0; i < Shape::Count; ++i)
         place(MDrawingControl[i], D.MDrawingControl[i]);
     for (int i = 0; i < 3; ++i)
@@ -153,8 +185,10 @@ void Form1::MBottomPencilSetting()
     paintGroup(MDrawingControl.data(), Shape::Count, MPicture1.Image());
     paintGroup(MDrawWidth.data(), 3, MPicture1.Image());
     paintGroup(MPickTool.data(), 2, MPicture1.Image());
+}
 
-    // 5. The tool panel's three looks.
+void Form1::placeToolPanel()
+{
     const QSize tools = ToolBox->size();
     for (Surface *look : {&DupToolBox1, &DupToolBox2, &DupToolBox3}) {
         *look = Surface(tools.width(), tools.height());
@@ -165,8 +199,7 @@ void Form1::MBottomPencilSetting()
     prepareLook(6, DupToolBox3);
     ToolBox->surface().setImage(DupToolBox1.Image());
 
-    // 6. "Open", "Help", "Save" and the ten category buttons.
-    const ToolPanelLayout &T = L.tools;
+    const ToolPanelLayout &T = layout_.tools;
     place(Picture8, T.Picture8);
     place(Picture19, T.Picture19);
     place(Picture34, T.Picture34);
@@ -175,19 +208,25 @@ void Form1::MBottomPencilSetting()
     for (int i = 0; i < Category::Count; ++i)
         place(ToolBoxInsideBox[i], T.ToolBoxInsideBox[i]);
     paintGroup(ToolBoxInsideBox.data(), Category::Count, DupToolBox1.Image());
+}
 
-    // 7. The canvas and its hidden companions.
-    place(DrawingArea, L.DrawingArea);
-    place(DrawingBox, L.DrawingBox);
+void Form1::placeCanvas()
+{
+    place(DrawingArea, layout_.DrawingArea);
+    place(DrawingBox, layout_.DrawingBox);
     Picture31 = Surface(DrawingBox->width(), DrawingBox->height());
     Picture32 = Surface(DrawingBox->width(), DrawingBox->height());
+    // The fan's hands sweep on until they have crossed the whole panel.
+    magicEraser_.setFanReach(Picture1->width());
+}
 
-    // 8. The library browser.
+void Form1::placeBrowserPanel()
+{
     prepareLook(7, MPicture1);
     prepareLook(8, MPicture2);
-    place(BackGround, L.SubPanel);
+    place(BackGround, layout_.SubPanel);
     BackGround->surface().setImage(MPicture1.Image());
-    const BrowserPanelLayout &B = L.browser;
+    const BrowserPanelLayout &B = layout_.browser;
     place(Picture2, B.Picture2);
     Picture2->paintOwnPosition(BackGround->surface().Image());
     for (int i = 0; i <= 6; ++i) {
@@ -207,20 +246,24 @@ void Form1::MBottomPencilSetting()
     const QRect thumb = twipsToPixels(B.Picture3[1]);
     for (PictureBox *box : {Picture7, Picture35, Picture36})
         box->resize(thumb.size());
-    Picture7->move(twipsToPixels(L.SubPanel.topLeft() + B.Picture2.topLeft()) + thumb.topLeft());
+    Picture7->move(twipsToPixels(layout_.SubPanel.topLeft() + B.Picture2.topLeft()) + thumb.topLeft());
+}
 
-    // 9. The canvas's previews and the brush area start hidden.
+void Form1::hideCanvasPreviews()
+{
     for (Figure *f : {Line1, Shape1, Shape2, Shape5})
         f->setVisible(false);
     Picture9->hide();
+}
 
-    // 10. The fill panel.
+void Form1::placeFillPanel()
+{
     prepareLook(10, MPicture1);
     prepareLook(11, MPicture2);
     prepareLook(12, MPicture3);
-    place(FillColour, L.SubPanel);
+    place(FillColour, layout_.SubPanel);
     FillColour->surface().setImage(MPicture1.Image());
-    const FillPanelLayout &F = L.fill;
+    const FillPanelLayout &F = layout_.fill;
     for (int i = 0; i < 2; ++i) {
         place(Picture11[i], F.Picture11[i]);
         place(Picture13[i], F.Picture13[i]);
@@ -233,10 +276,13 @@ void Form1::MBottomPencilSetting()
         Shape7[i]->setBounds(F.Shape7.left(), F.Shape7.top(), F.Shape7.width(), F.Shape7.height());
     }
     paintGroup(Picture13.data(), 2, MPicture1.Image());
-    place(Slider1, L.eraser.Slider1);
+    place(Slider1, layout_.eraser.Slider1);
     FillColour->hide();
+}
 
-    // 11. The two colour buttons.
+void Form1::placeColourButtons()
+{
+    const ToolPanelLayout &T = layout_.tools;
     place(Picture15, T.Picture15);
     place(Picture17, T.Picture17);
     Picture15->paintOwnPosition(ToolBox->surface().Image());
@@ -245,33 +291,39 @@ void Form1::MBottomPencilSetting()
     setFillColor(DrawingBox->surface().FillColor);
     Shape6->setBounds(0, 0, Picture15->ScaleWidth(), Picture15->ScaleHeight());
     Shape9->setBounds(0, 0, Picture17->ScaleWidth(), Picture17->ScaleHeight());
+}
 
-    // 12. The eraser panel.
+void Form1::placeEraserPanel()
+{
     prepareLook(14, MPicture1);
-    place(EraserToolBox, L.SubPanel);
+    place(EraserToolBox, layout_.SubPanel);
     EraserToolBox->surface().setImage(MPicture1.Image());
-    const EraserPanelLayout &E = L.eraser;
+    const EraserPanelLayout &E = layout_.eraser;
     for (int i = 0; i < 2; ++i)
         place(Picture18[i], E.Picture18[i]);
     paintGroup(Picture18.data(), 2, MPicture1.Image());
     Slider1_Change(); // the square starts at its smallest side
     Picture18_Click(0); // "Standard Eraser"
+}
 
-    // 13. The magic-eraser area and its five patterns.
+void Form1::placeMagicEraserPatterns()
+{
     prepareLook(15, MPicture1);
-    place(Picture21, E.Picture21);
+    place(Picture21, layout_.eraser.Picture21);
     Picture21->paintOwnPosition(MPicture1.Image());
     for (int i = 0; i < 5; ++i)
-        place(Picture22[i], E.Picture22[i]);
+        place(Picture22[i], layout_.eraser.Picture22[i]);
     paintGroup(Picture22.data(), 5, Picture21->surface().Image());
     Shape8->setVisible(false);
     EraserToolBox->hide();
+}
 
-    // 14. The text panel.
+void Form1::placeTextPanel()
+{
     prepareLook(16, MPicture1);
-    place(TextToolBox, L.SubPanel);
+    place(TextToolBox, layout_.SubPanel);
     TextToolBox->surface().setImage(MPicture1.Image());
-    const TextPanelLayout &X = L.text;
+    const TextPanelLayout &X = layout_.text;
     const QImage textLook = TextToolBox->surface().Image();
     for (int i = 0; i < 3; ++i) {
         place(Check1[i], X.Check1[i]);
@@ -293,9 +345,6 @@ void Form1::MBottomPencilSetting()
     Picture28->paintOwnPosition(textLook);
     Label6->setText(QStringLiteral("14"));
     TextToolBox->hide();
-
-    // 15. The letter sheets of fancy text.
-    GetFontFileList(libraryPath(Globals.AppPath, QStringLiteral("Text")));
 }
 
 // ---------------------------------------------------------------- hover on panel surfaces
@@ -330,17 +379,17 @@ void Form1::ToolBox_MouseMove()
 
 void Form1::MBottomPencilTool_MouseMove()
 {
-    auto reset = [](PictureBox *const *group, int count, std::int16_t &marker, const Surface &normal) {
+    auto reset = [](PictureBox *const *group, std::int16_t &marker, const Surface &normal) {
         if (marker == -1)
             return;
         if (group[marker]->isEnabled())
             group[marker]->paintOwnPosition(normal.Image());
         marker = -1;
     };
-    reset(MDrawingControl.data(), Shape::Count, State.HoveredShape, MPicture1);
-    reset(MDrawWidth.data(), 3, State.HoveredWidth, MPicture1);
-    reset(MPickTool.data(), 2, State.HoveredPick, MPicture1);
-    reset(Picture16.data(), 2, State.HoveredPageArrow, MPicture1);
+    reset(MDrawingControl.data(), State.HoveredShape, MPicture1);
+    reset(MDrawWidth.data(), State.HoveredWidth, MPicture1);
+    reset(MPickTool.data(), State.HoveredPick, MPicture1);
+    reset(Picture16.data(), State.HoveredPageArrow, MPicture1);
 }
 
 void Form1::Picture8_MouseMove()

@@ -61,6 +61,7 @@ QImage Form1::renderCanvasArea() const
 
 void Form1::Command3_Click()
 {
+    CanvasChange merge = canvasChanges().begin(); // a running wipe ends first
     const QImage shown = renderCanvasArea();
     if (shown.isNull())
         return;

@@ -20,6 +20,7 @@ void Form1::SelectTools(int no)
     ToolBoxInsideBox[c]->setEnabled(false);
     Picture36->setVisible(c == Category::Music && !State.CurrentMusicFile.isEmpty());
     hideSelectionRectangle();
+    leaveCanvasTools(c);
     // 4.
     if (c != Category::Drawing)
         HideCurveTool();

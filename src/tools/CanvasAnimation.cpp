@@ -4,30 +4,29 @@
 
 namespace brivo {
 
-CanvasAnimation::CanvasAnimation(QObject *parent) : QObject(parent)
+CanvasAnimation::CanvasAnimation(Clock &clock) : clock_(clock), timer_(clock.makeTimer())
 {
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(FrameInterval);
-    connect(&timer_, &QTimer::timeout, this, &CanvasAnimation::tick);
+    timer_->onTimeout([this] { tick(); });
 }
 
-void CanvasAnimation::start(std::chrono::milliseconds duration, Frame frame, Done done)
+void CanvasAnimation::start(Milliseconds duration, Frame frame, Done done)
 {
     finishNow();
-    duration_ = std::max(duration, std::chrono::milliseconds(1));
+    duration_ = std::max(duration, Milliseconds(1));
     frame_ = std::move(frame);
     done_ = std::move(done);
     running_ = true;
-    clock_.start();
-    timer_.start();
+    startedAt_ = clock_.now();
+    timer_->start(FrameInterval);
 }
 
 void CanvasAnimation::tick()
 {
     if (!running_)
         return;
+    const auto elapsed = clock_.now() - startedAt_;
     const double progress =
-        std::min(1.0, static_cast<double>(clock_.elapsed()) / static_cast<double>(duration_.count()));
+        std::min(1.0, static_cast<double>(elapsed.count()) / static_cast<double>(duration_.count()));
     if (progress >= 1.0) {
         finish();
         return;
@@ -44,7 +43,7 @@ void CanvasAnimation::finishNow()
 
 void CanvasAnimation::finish()
 {
-    timer_.stop();
+    timer_->stop();
     running_ = false;
     // Taken out first: the last frame or the end may start the next animation.
     Frame frame = std::move(frame_);
@@ -55,7 +54,6 @@ void CanvasAnimation::finish()
         frame(1.0);
     if (done)
         done();
-    emit finished();
 }
 
 } // namespace brivo

@@ -14,22 +14,22 @@ MarqueeTool::MarqueeTool(Figure &shape, Clock &clock) : Shape10(shape), Timer2(c
 
 MarqueeTool::~MarqueeTool() = default;
 
-void MarqueeTool::press(double X, double Y)
+void MarqueeTool::press(CanvasContext &, const CanvasEvent &e)
 {
-    anchorX_ = X;
-    anchorY_ = std::nearbyint(Y);
-    Shape10.setBounds(X, Y, 1, 1);
+    anchorX_ = e.x;
+    anchorY_ = std::nearbyint(e.y);
+    Shape10.setBounds(e.x, e.y, 1, 1);
     Shape10.setVisible(true);
 }
 
-void MarqueeTool::move(double X, double Y)
+void MarqueeTool::move(CanvasContext &, const CanvasEvent &e)
 {
-    const double left = std::min(X, anchorX_);
-    const double top = std::min(Y, anchorY_);
-    Shape10.setBounds(left, top, std::abs(X - anchorX_), std::abs(Y - anchorY_));
+    const double left = std::min(e.x, anchorX_);
+    const double top = std::min(e.y, anchorY_);
+    Shape10.setBounds(left, top, std::abs(e.x - anchorX_), std::abs(e.y - anchorY_));
 }
 
-void MarqueeTool::release()
+void MarqueeTool::release(CanvasContext &, const CanvasEvent &)
 {
     if (Shape10.Width() > MinimumSide && Shape10.Height() > MinimumSide) {
         Timer2->start(BlinkInterval);

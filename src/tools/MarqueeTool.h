@@ -3,8 +3,11 @@
 // (`Shape10`) open on the canvas. One larger than 200 twips each way stays
 // and blinks, its border switching between dotted and dash-dot every 100 ms
 // (`Timer2`), until the canvas menu turns the marked part into a sticker; a
-// smaller one is dropped at release.
+// smaller one is dropped at release. It is made with its figure and a timer
+// of the clock; the left button's press, moves and release come to it, in
+// canvas units (twips in the Sticker category), as to every canvas tool.
 #include "platform/Clock.h"
+#include "tools/CanvasTool.h"
 
 #include <QRectF>
 #include <memory>
@@ -13,10 +16,10 @@ namespace brivo {
 
 class Figure;
 
-class MarqueeTool {
+class MarqueeTool final : public CanvasTool {
 public:
     MarqueeTool(Figure &shape, Clock &clock);
-    ~MarqueeTool();
+    ~MarqueeTool() override;
 
     static constexpr double MinimumSide = 200; // twips, to be kept
     static constexpr Milliseconds BlinkInterval{100};
@@ -24,11 +27,9 @@ public:
     Figure &Shape10;
     std::unique_ptr<Timer> Timer2;
 
-    // The left button's press, moves and release on the canvas, in canvas
-    // units (twips in the Sticker category).
-    void press(double X, double Y);
-    void move(double X, double Y);
-    void release();
+    void press(CanvasContext &ctx, const CanvasEvent &e) override;
+    void move(CanvasContext &ctx, const CanvasEvent &e) override;
+    void release(CanvasContext &ctx, const CanvasEvent &e) override;
     void Timer2_Timer();
 
     // A marquee is kept and blinking: the part of the canvas it marks.
